@@ -1,0 +1,16 @@
+# milkatos_folder_library(NAME FOLDER DEPS...)
+# One static library per source folder; its link list is the set of targets it may use.
+# A folder with no sources yet still makes a (empty) library, so its dependents link the same.
+function(milkatos_folder_library name folder)
+  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+  if(NOT _sources)
+    set(_empty "${CMAKE_BINARY_DIR}/empty/${name}.cpp")
+    if(NOT EXISTS ${_empty})
+      file(WRITE ${_empty} "// ${folder} has no sources yet\n")
+    endif()
+    set(_sources ${_empty})
+  endif()
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()

@@ -1,0 +1,69 @@
+#include "engine/data/file_utils.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+std::string withSeparator(std::string folder) {
+    if (folder.empty()) return "./";
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+}  // namespace
+
+FileUtils& FileUtils::shared() {
+    static FileUtils utils;
+    return utils;
+}
+
+void FileUtils::setResourceRoot(const std::string& folder) {
+    resourceRoot_ = folder.empty() ? std::string() : withSeparator(folder);
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+
+void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = withSeparator(folder); }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty() || name.front() == '/') return name;
+    std::vector<std::string> candidates;
+    for (const std::string& p : searchPaths_) candidates.push_back(resourceRoot_ + withSeparator(p) + name);
+    candidates.push_back(resourceRoot_ + name);
+    for (const std::string& c : candidates) {
+        if (isFileExist(c)) return c;
+    }
+    return candidates.front();
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FileUtils::getFileData(const std::string& path, std::vector<uint8_t>& out) const {
+    out.clear();
+    if (!isFileExist(path)) return false;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    uint8_t buffer[16384];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.insert(out.end(), buffer, buffer + n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok) out.clear();
+    return ok;
+}
+
+bool FileUtils::getFileText(const std::string& path, std::string& out) const {
+    std::vector<uint8_t> data;
+    if (!getFileData(path, data)) {
+        out.clear();
+        return false;
+    }
+    out.assign(data.begin(), data.end());
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/input/touch_delegate.h"
+
+namespace engine {
+
+// Delivers each touch event to targeted handlers (ascending priority; at equal priority the one
+// registered last first; a swallowing handler that claims a touch hides it from the rest), then
+// to standard handlers with the touches left.
+// Handlers added or removed during a dispatch take effect when that dispatch ends.
+class TouchDispatcher {
+public:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+
+    void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
+    void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
+    void removeDelegate(TargetedTouchDelegate* delegate);
+    void removeDelegate(StandardTouchDelegate* delegate);
+    void removeAllDelegates();
+    bool hasTargetedDelegate(const TargetedTouchDelegate* delegate) const;
+    bool hasStandardDelegate(const StandardTouchDelegate* delegate) const;
+
+    // Off while a scene transition runs: events that arrive are dropped (fingers are still
+    // tracked, so a later move or up of that finger does not confuse anything).
+    void setDispatchEvents(bool on) { dispatchEvents_ = on; }
+    bool isDispatchEvents() const { return dispatchEvents_; }
+
+    // One finger's event, the point in design view space (origin top left).
+    void handleTouch(Phase phase, int id, Point viewPoint, float designHeight);
+    // Cancels every finger that is down (the app went to the background).
+    void cancelAllTouches(float designHeight);
+    size_t activeTouchCount() const { return touches_.size(); }
+
+private:
+    struct Targeted {
+        TargetedTouchDelegate* delegate;
+        int priority;
+        bool swallows;
+        uint64_t serial;
+        std::vector<Touch*> claimed;
+    };
+    struct Standard {
+        StandardTouchDelegate* delegate;
+        int priority;
+        uint64_t serial;
+    };
+    struct Pending {
+        bool add;
+        TargetedTouchDelegate* targeted;
+        StandardTouchDelegate* standard;
+        int priority;
+        bool swallows;
+    };
+
+    void dispatch(Phase phase, Touch* touch);
+    void applyPending();
+    void insertTargeted(TargetedTouchDelegate* d, int priority, bool swallows);
+    void insertStandard(StandardTouchDelegate* d, int priority);
+    void eraseTargeted(TargetedTouchDelegate* d);
+    void eraseStandard(StandardTouchDelegate* d);
+
+    std::vector<Targeted> targeted_;
+    std::vector<Standard> standard_;
+    std::vector<Pending> pending_;
+    std::map<int, Touch*> touches_;  // keyed by finger id, never by pointer
+    uint64_t nextSerial_ = 1;
+    int dispatching_ = 0;
+    bool dispatchEvents_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/null/null_audio.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/render/null/null_renderer.h"
+
+namespace milkatos::test {
+
+// Installs the null renderer and the recording audio backend for the whole test program.
+void installTestBackends();
+engine::NullRenderer& testRenderer();
+engine::NullAudio& testAudio();
+
+// Every engine test starts from a fresh director on a 320×480 view, the fixed clock, an empty
+// texture cache and a private writable folder.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Advances whole frames of 1/60 s.
+    void frames(int count);
+    // A finger event as a device delivers it: design point (origin lower left) → view pixels.
+    void touch(engine::TouchDispatcher::Phase phase, int id, float x, float y);
+    void tap(float x, float y);
+    // Captures event-log lines from now on.
+    void captureEvents();
+    std::vector<std::string> events;
+    std::string writableDir;
+};
+
+}  // namespace milkatos::test
