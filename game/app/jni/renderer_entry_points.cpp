@@ -1,0 +1,126 @@
+// The renderer side of the Java part: the view hands over the surface, the frames, the input
+// and the lifecycle. Everything runs on the Java renderer thread, the game's only thread.
+#include <jni.h>
+
+#include <memory>
+
+#include "engine/base/clock.h"
+#include "engine/data/file_utils.h"
+#include "engine/data/notification_center.h"
+#include "engine/platform/jni_helper.h"
+#include "engine/platform/view.h"
+#include "engine/render/null/null_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "game/app/game_app.h"
+
+namespace {
+std::unique_ptr<GameApp> g_app;
+engine::NullRenderer* g_renderer = nullptr;
+
+void firstSurface(int width, int height) {
+    if (!g_renderer) {
+        g_renderer = new engine::NullRenderer();
+        engine::Renderer::setCurrent(g_renderer);
+    }
+    engine::Clock::useRealTime();
+    engine::View::shared().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    g_app = std::make_unique<GameApp>();
+    g_app->run();
+}
+
+void surfaceRecreated() {
+    engine::TextureCache::shared().reloadAllTextures();
+    engine::NotificationCenter::shared().postNotification("event_come_to_foreground");
+    engine::Director::shared().setGLDefaultValues();
+}
+
+void queueTouch(engine::TouchDispatcher::Phase phase, jint id, jfloat x, jfloat y) {
+    engine::Director::shared().queueTouch(phase, id, {x, y});
+}
+
+template <class F>
+void guarded(F body) noexcept {
+    try {
+        body();
+    } catch (...) {
+    }
+}
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    engine::JniHelper::setJavaVM(vm);
+    return JNI_VERSION_1_4;
+}
+
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring resourceRoot,
+                                                                          jstring writablePath) {
+    guarded([&] {
+        engine::FileUtils& files = engine::FileUtils::shared();
+        files.setResourceRoot(engine::JniHelper::jstringToString(env, resourceRoot));
+        files.setWritablePath(engine::JniHelper::jstringToString(env, writablePath));
+    });
+}
+
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
+    guarded([&] {
+        if (!engine::Director::shared().getOpenGLView()) {
+            firstSurface(width, height);
+        } else {
+            surfaceRecreated();
+        }
+    });
+}
+
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeRender(JNIEnv*, jclass) {
+    guarded([] {
+        engine::Director& director = engine::Director::shared();
+        if (g_app && director.isAnimating()) director.stepFrame();
+    });
+}
+
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id, jfloat x,
+                                                                              jfloat y) {
+    guarded([&] { queueTouch(engine::TouchDispatcher::Phase::Began, id, x, y); });
+}
+
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeTouchesMove(JNIEnv*, jclass, jint id, jfloat x,
+                                                                             jfloat y) {
+    guarded([&] { queueTouch(engine::TouchDispatcher::Phase::Moved, id, x, y); });
+}
+
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id, jfloat x,
+                                                                            jfloat y) {
+    guarded([&] { queueTouch(engine::TouchDispatcher::Phase::Ended, id, x, y); });
+}
+
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeTouchesCancel(JNIEnv*, jclass, jint id, jfloat x,
+                                                                               jfloat y) {
+    guarded([&] { queueTouch(engine::TouchDispatcher::Phase::Cancelled, id, x, y); });
+}
+
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeKeyBack(JNIEnv*, jclass) {
+    guarded([] { engine::Director::shared().queueBackKey(); });
+}
+
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeAccelerometer(JNIEnv*, jclass, jfloat x, jfloat y,
+                                                                               jfloat z) {
+    guarded([&] { engine::Director::shared().setAccelerometerReading(x, y, z); });
+}
+
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeOnPause(JNIEnv*, jclass) {
+    guarded([] {
+        if (g_app) g_app->applicationDidEnterBackground();
+    });
+}
+
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeOnResume(JNIEnv*, jclass) {
+    guarded([] {
+        if (g_app) g_app->applicationWillEnterForeground();
+    });
+}
+
+}  // extern "C"
