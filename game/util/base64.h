@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Base64 (RFC 4648 alphabet, "=" padding).
+std::string base64_encode(const unsigned char* bytes, size_t length);
+// Stops at the first "=" or at the first character outside the alphabet; a trailing partial
+// group yields the whole bytes it holds.
+std::string base64_decode(const std::string& text);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+// Average velocity of a dragging finger over its recent positions, stamped with
+// engine::Clock::now().
+class VelocityTracker {
+  public:
+    VelocityTracker() = default;
+    virtual ~VelocityTracker() = default;
+
+    // `window`: seconds a movement counts for (default 1).
+    void init(double window);
+    // Forgets everything; `point` itself is not recorded.
+    void startTracking(const engine::Point& point);
+    void addMovement(const engine::Point& point);
+    // Drops movements older than the window and recomputes the velocity; once per frame.
+    void updateResult();
+
+    // Points per second.
+    const engine::Point& getAverageVelocity() const { return averageVelocity_; }
+    // The velocity's components without sign.
+    const engine::Point& getAverageSpeed() const { return averageSpeed_; }
+    // True from the first movement until updateResult finds none left.
+    bool isTracking() const { return tracking_; }
+
+  private:
+    struct Movement {
+        engine::Point point;
+        double time;  // seconds of engine::Clock
+    };
+
+    engine::Point averageVelocity_;
+    engine::Point averageSpeed_;
+    std::vector<Movement> movements_;
+    bool tracking_ = false;
+    float window_ = 1.0f;
+};
