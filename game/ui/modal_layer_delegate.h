@@ -1,0 +1,11 @@
+#pragma once
+
+class ModalLayer;
+
+// Told when a modal layer closes.
+class ModalLayerDelegate {
+  public:
+    virtual ~ModalLayerDelegate() = default;
+    // The layer is about to be removed from its parent.
+    virtual void modalLayerClosed(ModalLayer* layer) = 0;
+};
