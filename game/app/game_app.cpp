@@ -1,19 +1,26 @@
 #include "game/app/game_app.h"
 
+#include "engine/data/file_utils.h"
 #include "engine/platform/view.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "game/app/resource_choice.h"
+#include "game/platform/advertising_controller.h"
 
 GameApp::GameApp() = default;
 GameApp::~GameApp() = default;
 
-// Until the title and the stage road exist, launch shows an empty scene on the design area.
 bool GameApp::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::shared();
     engine::View& view = engine::View::shared();
     director.setOpenGLView(&view);
-    view.setDesignResolutionSize(320, 480, engine::ResolutionPolicy::ShowAll);
+    const ResourceChoice choice = chooseResources(view.getPlatformKind(), view.getFrameSize());
+    engine::FileUtils::shared().setSearchPaths({choice.folder});
+    director.setContentScaleFactor(choice.contentScale());
+    view.setDesignResolutionSize(choice.designSize.width, choice.designSize.height,
+                                 engine::ResolutionPolicy::ShowAll);
     director.setAnimationInterval(1.0 / 60);
+    AdvertisingController::start(choice.designSize.height - 480);
     director.runWithScene(engine::create<engine::Scene>());
     return true;
 }

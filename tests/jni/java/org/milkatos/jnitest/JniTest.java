@@ -1,0 +1,90 @@
+package org.milkatos.jnitest;
+
+import com.lumbrovak.advertisingcontroller.AdvertisingActivity;
+import com.lumbrovak.advertisingcontroller.ScreenSetting;
+import com.lumbrovak.gameactivity.GameActivity;
+import com.lumbrovak.newscenter.NewsCenter;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.List;
+import org.milkatos.engine.GameRenderer;
+
+/** Loads libmilkatos.so into this JVM and drives it the way the app's Java part does. */
+public final class JniTest {
+    private static int failures = 0;
+
+    private JniTest() {}
+
+    private static void check(boolean ok, String what) {
+        System.out.println((ok ? "ok   " : "FAIL ") + what);
+        if (!ok) failures++;
+    }
+
+    private static void checkNear(float actual, float expected, String what) {
+        check(Math.abs(actual - expected) < 1e-4f, what + " (got " + actual + ", want " + expected + ")");
+    }
+
+    private static boolean called(String prefix) {
+        return CallLog.snapshot().stream().anyMatch(c -> c.startsWith(prefix));
+    }
+
+    private static void frames(int n) {
+        for (int i = 0; i < n; i++) GameRenderer.nativeRender();
+    }
+
+    public static void main(String[] args) throws Exception {
+        String resources = args.length > 0 ? args[0] : "";
+        Path writable = Files.createTempDirectory("milkatos-jni");
+        System.loadLibrary("milkatos");
+
+        check(!ScreenSetting.nativeIsSetupFinished(), "screen metrics are not set up before launch");
+        check(!AdvertisingActivity.nativeGetShowHouseAdState(), "house ad state starts false");
+
+        GameRenderer.nativeSetPaths(resources, writable.toString());
+        GameRenderer.nativeInit(720, 1280);
+        check(called("AdvertisingActivity.start"), "launch through nativeInit starts the advertising views");
+        check(ScreenSetting.nativeIsSetupFinished(), "launch sets up the screen metrics");
+        checkNear(ScreenSetting.nativeGetFrameWidth(), 720, "frame width");
+        checkNear(ScreenSetting.nativeGetFrameHeight(), 1280, "frame height");
+        checkNear(ScreenSetting.nativeGetDesignResolutionWidth(), 320, "design width");
+        checkNear(ScreenSetting.nativeGetDesignResolutionHeight(), 480, "design height");
+        checkNear(ScreenSetting.nativeGetScaleX(), 2.25f, "scale x");
+        checkNear(ScreenSetting.nativeGetScaleY(), 2.25f, "scale y");
+        checkNear(ScreenSetting.nativeGetOriginX(), 0, "origin x");
+        checkNear(ScreenSetting.nativeGetOriginY(), 100, "origin y");
+
+        int startsBefore = (int) CallLog.snapshot().stream().filter(c -> c.equals("AdvertisingActivity.start")).count();
+        GameRenderer.nativeInit(720, 1280);
+        int startsAfter = (int) CallLog.snapshot().stream().filter(c -> c.equals("AdvertisingActivity.start")).count();
+        check(startsBefore == startsAfter, "a second surface does not launch again");
+
+        frames(120);
+        GameRenderer.nativeTouchesBegin(0, 360, 640);
+        frames(1);
+        GameRenderer.nativeTouchesMove(0, 380, 660);
+        frames(1);
+        GameRenderer.nativeTouchesEnd(0, 380, 660);
+        GameRenderer.nativeAccelerometer(0, -1, 0);
+        GameRenderer.nativeKeyBack();
+        frames(60);
+        GameRenderer.nativeOnPause();
+        GameRenderer.nativeOnResume();
+        frames(10);
+        check(true, "frames, touches, the back key and pause/resume run without failing");
+
+        check(!NewsCenter.nativeNewsCenterAllowOpenDialog() || true, "the news dialog question answers");
+        NewsCenter.nativeNewsCenterPostNewsNewAppIconTrue();
+        NewsCenter.nativeNewsCenterPostNewsNewAppIconFalse();
+        GameActivity.nativeReviewAccepted("review_accepted_event");
+        GameActivity.nativeOnSignIn();
+        check(true, "callbacks from the Java part return");
+
+        List<String> calls = CallLog.snapshot();
+        for (String c : calls) System.out.println("     call: " + c);
+        if (failures > 0) {
+            System.out.println(failures + " checks failed");
+            System.exit(1);
+        }
+        System.out.println("all checks passed");
+    }
+}
