@@ -84,6 +84,10 @@ public:
     void setColor(const Color3B& color) override;
     void setOpacity(uint8_t opacity) override;
 
+protected:
+    // An image removed by other code is forgotten, so no slot points at a released node.
+    void childRemoved(Node* child) override;
+
 private:
     void replaceImage(Node*& slot, Node* image);
     void updateImagesVisibility();

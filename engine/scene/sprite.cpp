@@ -1,0 +1,128 @@
+#include "engine/scene/sprite.h"
+
+#include <utility>
+
+#include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/sprite_frame.h"
+
+namespace engine {
+
+void addTexturedQuad(RenderQueue& queue, Texture* texture, BlendMode blend, const Rect& source,
+                     const Rect& target, const AffineTransform& nodeToWorld, Color4B color, bool flipX,
+                     bool flipY) {
+    const float scale = texture->getContentScale();
+    const float pw = static_cast<float>(texture->getPixelsWide());
+    const float ph = static_cast<float>(texture->getPixelsHigh());
+    if (pw <= 0 || ph <= 0) return;
+    float left = source.getMinX() * scale / pw, right = source.getMaxX() * scale / pw;
+    // Sheet rows run downwards, so the bottom of the quad takes the rect's larger y.
+    float top = source.getMinY() * scale / ph, bottom = source.getMaxY() * scale / ph;
+    if (flipX) std::swap(left, right);
+    if (flipY) std::swap(top, bottom);
+    const Point corners[4] = {{target.getMinX(), target.getMinY()},
+                              {target.getMaxX(), target.getMinY()},
+                              {target.getMinX(), target.getMaxY()},
+                              {target.getMaxX(), target.getMaxY()}};
+    const float us[4] = {left, right, left, right};
+    const float vs[4] = {bottom, bottom, top, top};
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = PointApplyAffineTransform(corners[i], nodeToWorld);
+        v[i].u = us[i];
+        v[i].v = vs[i];
+        v[i].color = color;
+    }
+    queue.addQuad(texture, blend, v);
+}
+
+Sprite* Sprite::create(const std::string& file) { return engine::create<Sprite>(file); }
+
+Sprite* Sprite::create(const std::string& file, const Rect& rect) {
+    return engine::create<Sprite>(file, rect);
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture) {
+    Sprite* sprite = new Sprite();
+    if (sprite->initWithTexture(texture)) {
+        sprite->autorelease();
+        return sprite;
+    }
+    delete sprite;
+    return nullptr;
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect) {
+    return engine::create<Sprite>(texture, rect);
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    Sprite* sprite = new Sprite();
+    if (sprite->initWithSpriteFrame(frame)) {
+        sprite->autorelease();
+        return sprite;
+    }
+    delete sprite;
+    return nullptr;
+}
+
+bool Sprite::init() {
+    if (!Node::init()) return false;
+    setAnchorPoint({0.5f, 0.5f});
+    texture_ = nullptr;
+    setTextureRect(RectZero);
+    return true;
+}
+
+bool Sprite::initWithFile(const std::string& file) {
+    Texture* texture = TextureCache::shared().addImage(file);
+    return texture && initWithTexture(texture);
+}
+
+bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
+    Texture* texture = TextureCache::shared().addImage(file);
+    return texture && initWithTexture(texture, rect);
+}
+
+bool Sprite::initWithTexture(Texture* texture) {
+    if (!texture) return false;
+    const Size size = texture->getContentSize();
+    return initWithTexture(texture, {0, 0, size.width, size.height});
+}
+
+bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
+    if (!texture || !Sprite::init()) return false;
+    texture_ = texture;
+    setTextureRect(rect);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    return frame && initWithTexture(frame->getTexture(), frame->getRect());
+}
+
+void Sprite::setTextureRect(const Rect& rect) {
+    rect_ = rect;
+    setContentSize(rect.size);
+}
+
+void Sprite::setTexture(Texture* texture) { texture_ = texture; }
+
+void Sprite::setDisplayFrame(SpriteFrame* frame) {
+    if (!frame) return;
+    setTexture(frame->getTexture());
+    setTextureRect(frame->getRect());
+}
+
+bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
+    return frame && frame->getTexture() == texture_.get() && frame->getRect() == rect_;
+}
+
+void Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToWorld, uint8_t displayedOpacity) {
+    if (!texture_ || displayedOpacity == 0 || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+    const Color3B c = getColor();
+    addTexturedQuad(queue, texture_.get(), blend_, rect_, {0, 0, rect_.size.width, rect_.size.height},
+                    nodeToWorld, {c.r, c.g, c.b, displayedOpacity}, flipX_, flipY_);
+}
+
+}  // namespace engine
