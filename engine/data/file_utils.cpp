@@ -29,7 +29,10 @@ void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = wit
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty() || name.front() == '/') return name;
     std::vector<std::string> candidates;
-    for (const std::string& p : searchPaths_) candidates.push_back(resourceRoot_ + withSeparator(p) + name);
+    for (const std::string& p : searchPaths_) {
+        const std::string& root = !p.empty() && p.front() == '/' ? std::string() : resourceRoot_;
+        candidates.push_back(root + withSeparator(p) + name);
+    }
     candidates.push_back(resourceRoot_ + name);
     for (const std::string& c : candidates) {
         if (isFileExist(c)) return c;

@@ -18,7 +18,8 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // An absolute name is returned as it is. A relative one is looked up in each search path
-    // under the resource root, then in the root itself; when no file exists the first candidate
+    // under the resource root (an absolute search path stands on its own), then in the root
+    // itself; when no file exists the first candidate
     // is returned, so callers still get a name to report.
     std::string fullPathForFilename(const std::string& name) const;
 

@@ -11,7 +11,7 @@ NotificationCenter& NotificationCenter::shared() {
 
 void NotificationCenter::addObserver(Ref* target, SEL_CallFuncO selector, const std::string& name,
                                      Ref* object) {
-    if (hasObserver(target, name)) return;
+    if (!target || !selector || hasObserver(target, name)) return;
     observers_.push_back({target, selector, name, object, nextSerial_++});
 }
 

@@ -19,6 +19,8 @@ public:
 
     // Not retained: a node removes its observers in onExit and in its destructor.
     // With a non-null `object`, the observer hears only posts of that object or of null.
+    // A second registration of the same target and name, or a null target or selector, is
+    // ignored.
     void addObserver(Ref* target, SEL_CallFuncO selector, const std::string& name, Ref* object);
     void removeObserver(Ref* target, const std::string& name);
     // Returns how many registrations were removed.

@@ -1,0 +1,107 @@
+#include "engine/data/user_default.h"
+
+#include <cstdio>
+
+#include "engine/base/log.h"
+#include "engine/data/bool.h"
+#include "engine/data/file_utils.h"
+#include "engine/data/integer.h"
+#include "engine/data/property_list.h"
+#include "engine/data/string.h"
+
+namespace engine {
+
+UserDefault& UserDefault::shared() {
+    static UserDefault store;
+    return store;
+}
+
+std::string UserDefault::filePath() {
+    return FileUtils::shared().getWritablePath() + "UserDefault.xml";
+}
+
+Dictionary& UserDefault::values() {
+    const std::string path = filePath();
+    if (!values_ || path != loadedFrom_) load(path);
+    return *values_;
+}
+
+void UserDefault::load(const std::string& path) {
+    loadedFrom_ = path;
+    dirty_ = false;
+    values_ = engine::create<Dictionary>();
+    FileUtils& files = FileUtils::shared();
+    if (!files.isFileExist(path)) return;
+    std::string text;
+    std::string error;
+    Dictionary* read = nullptr;
+    if (!files.getFileText(path, text)) {
+        error = "it cannot be read";
+    } else {
+        read = parsePropertyList(text, &error);
+    }
+    if (!read) {
+        logWarning("%s is not a readable settings file (%s); starting with no settings",
+                   path.c_str(), error.c_str());
+        return;
+    }
+    values_ = read;
+}
+
+void UserDefault::store(const std::string& key, Ref* value) {
+    values().setObject(value, key);
+    dirty_ = true;
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
+    const Bool* value = values().objectForKeyAs<Bool>(key);
+    return value ? value->getValue() : defaultValue;
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
+    const Integer* value = values().objectForKeyAs<Integer>(key);
+    return value ? value->intValue() : defaultValue;
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) {
+    const String* value = values().objectForKeyAs<String>(key);
+    return value ? value->getString() : defaultValue;
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    store(key, Bool::create(value));
+}
+
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    store(key, Integer::create(value));
+}
+
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    store(key, String::create(value));
+}
+
+bool UserDefault::flush() {
+    Dictionary& current = values();
+    if (!dirty_) return true;
+    const std::string temporary = loadedFrom_ + ".tmp";
+    if (!current.writeToFile(temporary)) {
+        std::remove(temporary.c_str());
+        logWarning("could not write the settings to %s", temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), loadedFrom_.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        logWarning("could not replace the settings file %s", loadedFrom_.c_str());
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+void UserDefault::reset() {
+    values_ = nullptr;
+    loadedFrom_.clear();
+    dirty_ = false;
+}
+
+}  // namespace engine

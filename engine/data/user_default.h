@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/ref.h"
+#include "engine/data/dictionary.h"
+
+namespace engine {
+
+// A few unsigned flags, counters and texts kept in "UserDefault.xml" (a property list) in the
+// writable folder. The file is read on first use, and again whenever the writable path has
+// changed since; sets stay in memory until flush(). Main thread only.
+class UserDefault {
+public:
+    static UserDefault& shared();
+
+    // A stored value of another kind than asked for counts as absent.
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    // Writes the values through a temporary file renamed over the old one, so a failed write
+    // never leaves half a file. Does nothing when nothing changed. False, with a warning on
+    // stderr, when the file cannot be written.
+    bool flush();
+
+    // Forgets the values held in memory, unflushed sets included; the next call reads the file.
+    void reset();
+
+    // The file in the current writable folder.
+    static std::string filePath();
+
+private:
+    UserDefault() = default;
+    Dictionary& values();
+    void load(const std::string& path);
+    void store(const std::string& key, Ref* value);
+
+    RefPtr<Dictionary> values_;
+    std::string loadedFrom_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine
