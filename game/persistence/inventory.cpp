@@ -1,0 +1,144 @@
+#include "game/persistence/inventory.h"
+
+#include "engine/data/array.h"
+#include "engine/data/file_utils.h"
+#include "engine/data/notification_center.h"
+#include "engine/data/property_list.h"
+#include "engine/data/string.h"
+#include "game/persistence/atomic_file_write.h"
+#include "game/persistence/file_signature.h"
+
+using engine::Array;
+using engine::Dictionary;
+using engine::String;
+
+Inventory* Inventory::_inventory = nullptr;
+
+namespace {
+
+engine::Array* itemsOf(const Dictionary* dict) {
+    return dict->objectForKeyAs<Array>(Inventory::kItemKey);
+}
+
+// The file's dictionary as the inventory's shape: "item" must be an array, of which only the
+// strings count; anything else is an empty inventory.
+Dictionary* inventoryShapeOf(const Dictionary* fromFile) {
+    Dictionary* dict = Dictionary::create();
+    const Array* stored = itemsOf(fromFile);
+    if (!stored) return dict;
+    Array* items = Array::createWithCapacity(Inventory::kItemCapacity);
+    for (engine::Ref* entry : stored->objects()) {
+        if (auto* id = dynamic_cast<String*>(entry))
+            items->addObject(String::create(id->getString()));
+    }
+    dict->setObject(items, Inventory::kItemKey);
+    return dict;
+}
+
+void postUpdate() {
+    engine::NotificationCenter::shared().postNotification(Inventory::kUpdateNotification);
+}
+
+int idOf(const engine::Ref* entry) {
+    const auto* id = dynamic_cast<const String*>(entry);
+    return id ? id->intValue() : 0;
+}
+
+}  // namespace
+
+Inventory* Inventory::sharedInstance() {
+    if (!_inventory) {
+        _inventory = new Inventory();
+        _inventory->load();
+    }
+    return _inventory;
+}
+
+void Inventory::purge() {
+    delete _inventory;
+    _inventory = nullptr;
+}
+
+std::string Inventory::dataPath() const {
+    return engine::FileUtils::shared().getWritablePath();
+}
+
+std::string Inventory::inventoryFilePath() const {
+    return dataPath() + "/" + kFileName;
+}
+
+std::string Inventory::signatureFilePath() const {
+    return dataPath() + "/." + kFileName;
+}
+
+void Inventory::load() {
+    committed_ = nullptr;
+    if (FileSignature::testFileSignature(inventoryFilePath(), signatureFilePath())) {
+        committed_ = inventoryShapeOf(Dictionary::createWithContentsOfFile(inventoryFilePath()));
+    }
+    if (!committed_) committed_ = Dictionary::create();
+    working_ = committed_->deepCopy();
+}
+
+void Inventory::save() {
+    if (!instanceMode_) _save();
+}
+
+void Inventory::_save() {
+    std::string text;
+    if (!engine::formatPropertyList(*committed_, text)) return;
+    if (!writeFileAtomically(inventoryFilePath(), text)) return;
+    FileSignature::writeFileSignature(inventoryFilePath(), signatureFilePath());
+}
+
+int Inventory::getItem(int index) const {
+    const Array* items = itemsOf(working_);
+    if (!items || index < 0 || static_cast<size_t>(index) >= items->count()) return -1;
+    return idOf(items->objectAtIndex(static_cast<size_t>(index)));
+}
+
+void Inventory::addItem(int id) {
+    Array* items = itemsOf(working_);
+    if (items) {
+        for (const engine::Ref* entry : items->objects()) {
+            if (idOf(entry) == id) return;
+        }
+    } else {
+        items = Array::createWithCapacity(kItemCapacity);
+        working_->setObject(items, kItemKey);
+    }
+    items->addObject(String::createWithFormat("%d", id));
+    postUpdate();
+}
+
+void Inventory::removeItem(int index) {
+    Array* items = itemsOf(working_);
+    if (!items || index < 0 || static_cast<size_t>(index) >= items->count()) return;
+    items->removeObjectAtIndex(static_cast<size_t>(index));
+    postUpdate();
+}
+
+void Inventory::commit() {
+    committed_ = nullptr;
+    if (Array* items = itemsOf(working_)) {
+        for (size_t i = items->count(); i-- > 0;) {
+            if (idOf(items->objectAtIndex(i)) == 0) items->removeObjectAtIndex(i);
+        }
+    }
+    committed_ = working_->deepCopy();
+}
+
+void Inventory::rollback() {
+    working_ = committed_->deepCopy();
+}
+
+void Inventory::setInstanceMode(bool on) {
+    if (on) {
+        if (!instanceMode_) _save();
+        committed_ = Dictionary::create();
+        working_ = Dictionary::create();
+    } else if (instanceMode_) {
+        load();
+    }
+    instanceMode_ = on;
+}

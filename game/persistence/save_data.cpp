@@ -1,0 +1,223 @@
+#include "game/persistence/save_data.h"
+
+#include <tinyxml2.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/base/event_log.h"
+#include "engine/data/file_utils.h"
+#include "game/persistence/atomic_file_write.h"
+#include "game/persistence/file_signature.h"
+#include "game/persistence/number_text.h"
+
+using tinyxml2::XMLDocument;
+using tinyxml2::XMLElement;
+
+SaveData* SaveData::m_spUserDefault = nullptr;
+std::string SaveData::m_sFilePath;
+bool SaveData::m_sbIsFilePathInitialized = false;
+
+SaveData::SaveData() {
+    m_spUserDefault = nullptr;
+}
+
+SaveData::~SaveData() {
+    m_spUserDefault = nullptr;
+}
+
+SaveData* SaveData::sharedSaveData() {
+    initXMLFilePath();
+    if (!isXMLFileExist()) createXMLFile();
+    if (!m_spUserDefault) m_spUserDefault = new SaveData();
+    return m_spUserDefault;
+}
+
+void SaveData::purgeSharedSaveData() {
+    // The instance holds no data, but it is ours: freeing it keeps the leak checker quiet.
+    delete m_spUserDefault;
+    m_spUserDefault = nullptr;
+}
+
+void SaveData::purge() {
+    purgeSharedSaveData();
+    m_sFilePath.clear();
+    m_sbIsFilePathInitialized = false;
+}
+
+bool SaveData::isXMLFileExist() {
+    FILE* file = std::fopen(m_sFilePath.c_str(), "rb");
+    if (!file) return false;
+    std::fclose(file);
+    return true;
+}
+
+void SaveData::initXMLFilePath() {
+    if (m_sbIsFilePathInitialized) return;
+    m_sFilePath = engine::FileUtils::shared().getWritablePath() + kFileName;
+    m_sbIsFilePathInitialized = true;
+}
+
+const std::string& SaveData::getXMLFilePath() {
+    return m_sFilePath;
+}
+
+std::string SaveData::getSignatureFilePath() {
+    return engine::FileUtils::shared().getWritablePath() + "." + kFileName;
+}
+
+bool SaveData::saveDocument(const XMLDocument& doc) {
+    tinyxml2::XMLPrinter printer(nullptr, false);
+    doc.Print(&printer);
+    return writeFileAtomically(m_sFilePath, std::string_view(printer.CStr()));
+}
+
+bool SaveData::createXMLFile() {
+    XMLDocument doc;
+    doc.InsertEndChild(doc.NewDeclaration());
+    doc.InsertEndChild(doc.NewElement(kRootName));
+    const bool saved = saveDocument(doc);
+    FileSignature::writeFileSignature(m_sFilePath, getSignatureFilePath());
+    return saved;
+}
+
+XMLElement* SaveData::getXMLNodeForKey(const char* key, XMLElement** root,
+                                       std::unique_ptr<XMLDocument>* doc) {
+    *root = nullptr;
+    if (!key) return nullptr;
+    if (!FileSignature::testFileSignature(m_sFilePath, getSignatureFilePath())) createXMLFile();
+    *doc = std::make_unique<XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
+    std::vector<uint8_t> bytes;
+    if (!engine::FileUtils::shared().getFileData(m_sFilePath, bytes) || bytes.empty()) {
+        return nullptr;
+    }
+    (*doc)->Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    *root = (*doc)->FirstChildElement();
+    if (!*root) return nullptr;
+    for (XMLElement* node = (*root)->FirstChildElement(); node; node = node->NextSiblingElement()) {
+        if (std::strcmp(node->Name(), key) == 0) return node;
+    }
+    return nullptr;
+}
+
+bool SaveData::getTextForKey(const char* key, std::string& text) {
+    XMLElement* root = nullptr;
+    std::unique_ptr<XMLDocument> doc;
+    XMLElement* node = getXMLNodeForKey(key, &root, &doc);
+    if (!node || !node->FirstChild() || !node->FirstChild()->Value()) return false;
+    text = node->FirstChild()->Value();
+    return true;
+}
+
+void SaveData::setValueForKey(const char* key, const char* value) {
+    if (!key || !value) return;
+    XMLElement* root = nullptr;
+    std::unique_ptr<XMLDocument> doc;
+    XMLElement* node = getXMLNodeForKey(key, &root, &doc);
+    if (node) {
+        if (node->FirstChild()) {
+            node->FirstChild()->SetValue(value);
+        } else {
+            node->InsertEndChild(doc->NewText(value));
+        }
+    } else if (root) {
+        XMLElement* element = doc->NewElement(key);
+        root->InsertEndChild(element);
+        element->InsertEndChild(doc->NewText(value));
+    }
+    saveDocument(*doc);
+    FileSignature::writeFileSignature(m_sFilePath, getSignatureFilePath());
+    if (engine::EventLog::isOn()) {
+        engine::EventLog::write("save " + engine::EventLog::quote(key) + " " +
+                                engine::EventLog::quote(value));
+    }
+}
+
+std::string SaveData::getStringForKey(const char* key) {
+    return getStringForKey(key, "");
+}
+
+std::string SaveData::getStringForKey(const char* key, const std::string& defaultValue) {
+    std::string text;
+    return getTextForKey(key, text) ? text : defaultValue;
+}
+
+bool SaveData::getBoolForKey(const char* key) {
+    return getBoolForKey(key, false);
+}
+
+bool SaveData::getBoolForKey(const char* key, bool defaultValue) {
+    std::string text;
+    return getTextForKey(key, text) ? text == "true" : defaultValue;
+}
+
+int SaveData::getIntegerForKey(const char* key) {
+    return getIntegerForKey(key, 0);
+}
+
+int SaveData::getIntegerForKey(const char* key, int defaultValue) {
+    std::string text;
+    return getTextForKey(key, text) ? parseIntClamped(text.c_str()) : defaultValue;
+}
+
+long long SaveData::getLongLongForKey(const char* key) {
+    return getLongLongForKey(key, 0);
+}
+
+long long SaveData::getLongLongForKey(const char* key, long long defaultValue) {
+    std::string text;
+    return getTextForKey(key, text) ? parseLongLongClamped(text.c_str()) : defaultValue;
+}
+
+double SaveData::getDoubleForKey(const char* key) {
+    return getDoubleForKey(key, 0.0);
+}
+
+double SaveData::getDoubleForKey(const char* key, double defaultValue) {
+    std::string text;
+    return getTextForKey(key, text) ? std::strtod(text.c_str(), nullptr) : defaultValue;
+}
+
+float SaveData::getFloatForKey(const char* key) {
+    return getFloatForKey(key, 0.0f);
+}
+
+float SaveData::getFloatForKey(const char* key, float defaultValue) {
+    return static_cast<float>(getDoubleForKey(key, defaultValue));
+}
+
+void SaveData::setStringForKey(const char* key, const std::string& value) {
+    if (!key) return;
+    setValueForKey(key, value.c_str());
+}
+
+void SaveData::setBoolForKey(const char* key, bool value) {
+    setStringForKey(key, value ? "true" : "false");
+}
+
+void SaveData::setIntegerForKey(const char* key, int value) {
+    if (!key) return;
+    char buffer[kNumberBufferSize] = {};
+    std::snprintf(buffer, sizeof buffer, "%d", value);
+    setValueForKey(key, buffer);
+}
+
+void SaveData::setLongLongForKey(const char* key, long long value) {
+    if (!key) return;
+    char buffer[kNumberBufferSize] = {};
+    std::snprintf(buffer, sizeof buffer, "%lld", value);
+    setValueForKey(key, buffer);
+}
+
+void SaveData::setDoubleForKey(const char* key, double value) {
+    if (!key) return;
+    char buffer[kNumberBufferSize] = {};
+    std::snprintf(buffer, sizeof buffer, "%f", value);
+    setValueForKey(key, buffer);
+}
+
+void SaveData::setFloatForKey(const char* key, float value) {
+    setDoubleForKey(key, static_cast<double>(value));
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace tinyxml2 {
+class XMLDocument;
+class XMLElement;
+}  // namespace tinyxml2
+
+// The signed XML key-value store of the player's progress, "savedata.xml" in the writable
+// folder with its signature "." + that name beside it. No cache: every get and set verifies the
+// signature first (a file that fails is reset to empty) and every set rewrites and re-signs the
+// file. Keys are NUL-terminated; a null key reads the default and writes nothing. Main thread.
+class SaveData {
+  public:
+    // Fixes the file path on the first call; recreates the save file empty when it is missing.
+    static SaveData* sharedSaveData();
+    static void purgeSharedSaveData();
+    // Also forgets the file path, so the next sharedSaveData() follows the current writable
+    // folder: for tests and the runner.
+    static void purge();
+
+    static bool isXMLFileExist();
+    static void initXMLFilePath();
+    static const std::string& getXMLFilePath();
+    // The signature file's path.
+    static std::string getSignatureFilePath();
+    // Replaces the save file with an empty document and signs it; true when the document was
+    // written.
+    static bool createXMLFile();
+    // Nothing to do: every set has reached the disk already.
+    void flush() {}
+
+    std::string getStringForKey(const char* key);
+    std::string getStringForKey(const char* key, const std::string& defaultValue);
+    // True only for the exact text "true".
+    bool getBoolForKey(const char* key);
+    bool getBoolForKey(const char* key, bool defaultValue);
+    int getIntegerForKey(const char* key);
+    int getIntegerForKey(const char* key, int defaultValue);
+    long long getLongLongForKey(const char* key);
+    long long getLongLongForKey(const char* key, long long defaultValue);
+    double getDoubleForKey(const char* key);
+    double getDoubleForKey(const char* key, double defaultValue);
+    float getFloatForKey(const char* key);
+    float getFloatForKey(const char* key, float defaultValue);
+
+    void setStringForKey(const char* key, const std::string& value);
+    void setBoolForKey(const char* key, bool value);
+    void setIntegerForKey(const char* key, int value);
+    void setLongLongForKey(const char* key, long long value);
+    // Fixed notation with six decimals, at most 49 characters.
+    void setDoubleForKey(const char* key, double value);
+    void setFloatForKey(const char* key, float value);
+
+    static constexpr const char* kFileName = "savedata.xml";
+    static constexpr const char* kRootName = "saveDataRoot";
+    // Formatted numbers are cut to this buffer, terminator included.
+    static constexpr size_t kNumberBufferSize = 50;
+
+  private:
+    SaveData();
+    ~SaveData();
+
+    // The key's element or null. Hands out the parsed document (when the key is not null) and
+    // its root element, null when there is none.
+    static tinyxml2::XMLElement* getXMLNodeForKey(const char* key, tinyxml2::XMLElement** root,
+                                                  std::unique_ptr<tinyxml2::XMLDocument>* doc);
+    static void setValueForKey(const char* key, const char* value);
+    // The stored text of the key; false when it is absent or empty.
+    static bool getTextForKey(const char* key, std::string& text);
+    static bool saveDocument(const tinyxml2::XMLDocument& doc);
+
+    static SaveData* m_spUserDefault;
+    static std::string m_sFilePath;
+    static bool m_sbIsFilePathInitialized;
+};
