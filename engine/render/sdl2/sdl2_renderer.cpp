@@ -1,0 +1,256 @@
+#include "engine/render/sdl2/sdl2_renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/render/sdl2/font_cache.h"
+#include "engine/render/sdl2/text_rasterizer.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPlaceholderPoints = 1024;
+constexpr int kPlaceholderPixels = 256;
+constexpr int kPlaceholderCell = 2;  // texels: 8-point squares once stretched over 1024 points
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+std::unique_ptr<Sdl2Renderer> Sdl2Renderer::createForWindow(SDL_Window* window) {
+    bool software = false;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) {
+        software = true;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        logWarning("cannot create a renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return std::unique_ptr<Sdl2Renderer>(new Sdl2Renderer(renderer, nullptr, software));
+}
+
+std::unique_ptr<Sdl2Renderer> Sdl2Renderer::createOffscreen(int width, int height) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height),
+                                                         32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (!renderer) {
+        logWarning("cannot create an offscreen renderer of %dx%d pixels: %s", width, height,
+                   SDL_GetError());
+        if (target) SDL_FreeSurface(target);
+        return nullptr;
+    }
+    return std::unique_ptr<Sdl2Renderer>(new Sdl2Renderer(renderer, target, true));
+}
+
+Sdl2Renderer::Sdl2Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software)
+    : renderer_(renderer), target_(target), software_(software), fonts_(std::make_unique<FontCache>()) {}
+
+Sdl2Renderer::~Sdl2Renderer() {
+    for (Texture* texture : textures_) {
+        releaseHandle(*texture);
+        texture->setup(texture->getPixelsWide(), texture->getPixelsHigh(), texture->getContentScale(),
+                       nullptr, nullptr);
+    }
+    textures_.clear();
+    fonts_.reset();
+    if (placeholder_) SDL_DestroyTexture(placeholder_);
+    SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+}
+
+int Sdl2Renderer::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Sdl2Renderer::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+// --- Textures --------------------------------------------------------------------------------
+
+void Sdl2Renderer::releaseHandle(Texture& texture) {
+    auto* handle = static_cast<SDL_Texture*>(texture.getHandle());
+    if (handle && handle != placeholder_) SDL_DestroyTexture(handle);
+}
+
+void Sdl2Renderer::adopt(Texture& texture, int pixelsWide, int pixelsHigh, float contentScale,
+                         SDL_Texture* handle) {
+    if (textures_.count(&texture)) releaseHandle(texture);
+    texture.setup(pixelsWide, pixelsHigh, contentScale, handle, this);
+    textures_.insert(&texture);
+}
+
+bool Sdl2Renderer::loadTexture(Texture& texture, const std::string& fullPath, float contentScale) {
+    SDL_Surface* image = IMG_Load(fullPath.c_str());
+    if (!image) return false;
+    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, image);
+    const int w = image->w, h = image->h;
+    SDL_FreeSurface(image);
+    if (!handle) return false;
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    adopt(texture, w, h, contentScale, handle);
+    return true;
+}
+
+SDL_Texture* Sdl2Renderer::placeholderTexture() {
+    if (placeholder_) return placeholder_;
+    placeholder_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     kPlaceholderPixels, kPlaceholderPixels);
+    if (!placeholder_) return nullptr;
+    std::vector<uint32_t> pixels(kPlaceholderPixels * kPlaceholderPixels);
+    for (int y = 0; y < kPlaceholderPixels; ++y) {
+        for (int x = 0; x < kPlaceholderPixels; ++x) {
+            const bool magenta = ((x / kPlaceholderCell) + (y / kPlaceholderCell)) % 2 == 0;
+            pixels[y * kPlaceholderPixels + x] = magenta ? 0xFFFF00FFu : 0xFF000000u;
+        }
+    }
+    SDL_UpdateTexture(placeholder_, nullptr, pixels.data(), kPlaceholderPixels * 4);
+    SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
+    return placeholder_;
+}
+
+void Sdl2Renderer::makePlaceholder(Texture& texture, float contentScale) {
+    const int side = static_cast<int>(std::lround(kPlaceholderPoints * contentScale));
+    adopt(texture, side, side, contentScale, placeholderTexture());
+}
+
+void Sdl2Renderer::destroyTexture(Texture& texture) {
+    if (!textures_.erase(&texture)) return;
+    releaseHandle(texture);
+}
+
+SDL_Texture* Sdl2Renderer::handleFor(Texture* texture) {
+    if (textures_.count(texture)) return static_cast<SDL_Texture*>(texture->getHandle());
+    // Made while another backend was current (a headless run that only now takes a picture).
+    // Text cannot be rasterised again from the texture alone, so it stays out of the picture.
+    if (texture->getPath().empty()) return nullptr;
+    if (texture->isPlaceholder() ||
+        !loadTexture(*texture, texture->getPath(), texture->getContentScale()))
+        makePlaceholder(*texture, texture->getContentScale());
+    return static_cast<SDL_Texture*>(texture->getHandle());
+}
+
+// --- Text ------------------------------------------------------------------------------------
+
+Size Sdl2Renderer::measureText(const std::string& text, const std::string& fontName, float fontSize) {
+    const float scale = std::max(0.01f, TextureCache::shared().getContentScale());
+    TTF_Font* font = fonts_->get(fontName, static_cast<int>(std::lround(fontSize * scale)));
+    if (!font) return {0, 0};
+    int w = 0, h = 0;
+    measureTextPixels(font, text, w, h);
+    return {w / scale, h / scale};
+}
+
+TextImage Sdl2Renderer::renderText(const std::string& text, const std::string& fontName,
+                                   float fontSize, float contentScale) {
+    contentScale = contentScale > 0 ? contentScale : 1;
+    TTF_Font* font = fonts_->get(fontName, static_cast<int>(std::lround(fontSize * contentScale)));
+    int w = 0, h = 0;
+    if (font) measureTextPixels(font, text, w, h);
+    SDL_Texture* handle = nullptr;
+    if (SDL_Surface* surface = w > 0 ? rasterizeText(font, text, {255, 255, 255, 255}) : nullptr) {
+        handle = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (handle) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    }
+    auto* texture = new Texture();
+    adopt(*texture, std::max(w, 1), std::max(h, 1), contentScale, handle);
+    TextImage image;
+    image.texture = texture;
+    texture->release();
+    image.size = {w / contentScale, h / contentScale};
+    return image;
+}
+
+// --- Frames ----------------------------------------------------------------------------------
+
+void Sdl2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort, Size frameSize) {
+    drawCalls_ = 0;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    const float outW = static_cast<float>(outputWidth()), outH = static_cast<float>(outputHeight());
+    if (frameSize.width <= 0 || frameSize.height <= 0) frameSize = {outW, outH};
+    if (designSize.width <= 0 || designSize.height <= 0) designSize = frameSize;
+    const float sx = outW / frameSize.width, sy = outH / frameSize.height;
+    const float left = viewPort.origin.x * sx, bottom = viewPort.origin.y * sy;
+    const float kx = viewPort.size.width * sx / designSize.width;
+    const float ky = viewPort.size.height * sy / designSize.height;
+
+    const SDL_Rect clip{static_cast<int>(std::lround(left)),
+                        static_cast<int>(std::lround(outH - bottom - viewPort.size.height * sy)),
+                        static_cast<int>(std::lround(viewPort.size.width * sx)),
+                        static_cast<int>(std::lround(viewPort.size.height * sy))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    const std::vector<Vertex>& source = queue.vertices();
+    vertices_.resize(source.size());
+    for (size_t i = 0; i < source.size(); ++i) {
+        const Vertex& v = source[i];
+        vertices_[i].position = {left + v.position.x * kx, outH - (bottom + v.position.y * ky)};
+        vertices_[i].tex_coord = {v.u, v.v};
+        vertices_[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
+    }
+    indices_.assign(queue.indices().begin(), queue.indices().end());
+
+    for (const DrawCommand& command : queue.commands()) {
+        if (command.indexCount == 0) continue;
+        SDL_Texture* handle = nullptr;
+        if (command.texture) {
+            handle = handleFor(command.texture);
+            if (!handle) continue;
+            SDL_SetTextureBlendMode(handle, sdlBlend(command.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(command.blend));
+        }
+        SDL_RenderGeometry(renderer_, handle, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data() + command.firstIndex, static_cast<int>(command.indexCount));
+        ++drawCalls_;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Sdl2Renderer::present() {
+    if (!target_) SDL_RenderPresent(renderer_);
+}
+
+bool Sdl2Renderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    width = outputWidth();
+    height = outputHeight();
+    rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+}
+
+bool Sdl2Renderer::savePng(const std::string& path) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    bool ok = readPixels(rgba, w, h);
+    if (ok) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+        ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+        if (surface) SDL_FreeSurface(surface);
+    }
+    if (!ok) logWarning("cannot save the screenshot \"%s\": %s", path.c_str(), SDL_GetError());
+    return ok;
+}
+
+}  // namespace engine

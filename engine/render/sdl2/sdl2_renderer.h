@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
+
+namespace engine {
+
+class FontCache;
+
+// Draws through SDL2's renderer: into a window for play, or into a surface in memory (software,
+// no display needed) for screenshots. Every run of commands that shares a texture and a blend
+// mode goes out as one SDL_RenderGeometry call. Texture coordinates: v = 0 is the image's top row.
+// Textures it made are detached (left empty, not freed) when it goes, so they never dangle.
+class Sdl2Renderer : public Renderer {
+public:
+    // Accelerated, else software. Null, with one message on stderr, when SDL refuses both.
+    static std::unique_ptr<Sdl2Renderer> createForWindow(SDL_Window* window);
+    // A software renderer on a `width` × `height` pixel surface. Null (and a message) on failure.
+    static std::unique_ptr<Sdl2Renderer> createOffscreen(int width, int height);
+    ~Sdl2Renderer() override;
+    Sdl2Renderer(const Sdl2Renderer&) = delete;
+    Sdl2Renderer& operator=(const Sdl2Renderer&) = delete;
+
+    bool loadTexture(Texture& texture, const std::string& fullPath, float contentScale) override;
+    // A magenta and black checkerboard, 1024 points square, shared by every missing image.
+    void makePlaceholder(Texture& texture, float contentScale) override;
+    void destroyTexture(Texture& texture) override;
+    // Measured at the texture cache's content scale, so it agrees with renderText there.
+    Size measureText(const std::string& text, const std::string& fontName, float fontSize) override;
+    TextImage renderText(const std::string& text, const std::string& fontName, float fontSize,
+                         float contentScale) override;
+    // Clears to black, then draws the design area into `viewPort` (pixels, origin lower left,
+    // scaled when the output is not `frameSize` pixels). Nothing reaches the letterbox bars.
+    void drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort, Size frameSize) override;
+
+    // Shows the last drawn frame in the window (nothing for offscreen).
+    void present();
+    // The last drawn frame as a PNG. False, with a message naming the file, on failure. Call
+    // before present().
+    bool savePng(const std::string& path);
+    // The last drawn frame as RGBA bytes, rows from the top.
+    bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+
+    int drawCallsLastFrame() const { return drawCalls_; }
+    bool isOffscreen() const { return target_ != nullptr; }
+    bool isSoftware() const { return software_; }
+    // Output size in pixels.
+    int outputWidth() const;
+    int outputHeight() const;
+
+private:
+    Sdl2Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software);
+    void adopt(Texture& texture, int pixelsWide, int pixelsHigh, float contentScale, SDL_Texture* handle);
+    void releaseHandle(Texture& texture);
+    // The SDL texture for a command; textures made by another backend are loaded again here.
+    SDL_Texture* handleFor(Texture* texture);
+    SDL_Texture* placeholderTexture();
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_;
+    bool software_;
+    SDL_Texture* placeholder_ = nullptr;
+    std::unique_ptr<FontCache> fonts_;
+    std::unordered_set<Texture*> textures_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine
