@@ -41,10 +41,12 @@ void LabelTTF::setFontSize(float fontSize) {
 void LabelTTF::measure() {
     dirty_ = true;
     Renderer* renderer = Renderer::current();
-    setContentSize(renderer && !text_.empty() ? renderer->measureText(text_, fontName_, fontSize_) : SizeZero);
+    setContentSize(renderer && !text_.empty() ? renderer->measureText(text_, fontName_, fontSize_)
+                                              : SizeZero);
 }
 
-void LabelTTF::draw(RenderQueue& queue, const AffineTransform& nodeToWorld, uint8_t displayedOpacity) {
+void LabelTTF::draw(RenderQueue& queue, const AffineTransform& nodeToWorld,
+                    uint8_t displayedOpacity) {
     if (text_.empty() || displayedOpacity == 0) return;
     if (dirty_) {
         Renderer* renderer = Renderer::current();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace engine {
 // the measured text in points; the picture is rendered in white when first drawn after a
 // change and tinted by the colour and opacity. The default anchor is the centre.
 class LabelTTF : public Node {
-public:
+  public:
     static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize);
 
     bool init() override { return init("", "", 12); }
@@ -25,9 +26,10 @@ public:
     void setFontSize(float fontSize);
     float getFontSize() const { return fontSize_; }
 
-    void draw(RenderQueue& queue, const AffineTransform& nodeToWorld, uint8_t displayedOpacity) override;
+    void draw(RenderQueue& queue, const AffineTransform& nodeToWorld,
+              uint8_t displayedOpacity) override;
 
-private:
+  private:
     void measure();
 
     std::string text_;

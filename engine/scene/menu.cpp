@@ -8,17 +8,25 @@
 
 namespace engine {
 
-Menu* Menu::create() { return engine::create<Menu>(); }
+Menu* Menu::create() {
+    return engine::create<Menu>();
+}
 
-Menu* Menu::createWithItem(MenuItem* item) { return createWithArray({item}); }
+Menu* Menu::createWithItem(MenuItem* item) {
+    return createWithArray({item});
+}
 
 Menu* Menu::createWithItems(std::initializer_list<MenuItem*> items) {
     return createWithArray(std::vector<MenuItem*>(items));
 }
 
-Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) { return engine::create<Menu>(items); }
+Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
+    return engine::create<Menu>(items);
+}
 
-bool Menu::init() { return initWithArray({}); }
+bool Menu::init() {
+    return initWithArray({});
+}
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     if (!Layer::init()) return false;
@@ -112,12 +120,15 @@ void Menu::onExit() {
     Layer::onExit();
 }
 
-void Menu::alignItemsVertically() { alignItemsVerticallyWithPadding(5); }
+void Menu::alignItemsVertically() {
+    alignItemsVerticallyWithPadding(5);
+}
 
 void Menu::alignItemsVerticallyWithPadding(float padding) {
     const std::vector<MenuItem*> list = items();
     float height = -padding;
-    for (MenuItem* item : list) height += item->getContentSize().height * item->getScaleY() + padding;
+    for (MenuItem* item : list)
+        height += item->getContentSize().height * item->getScaleY() + padding;
     float y = height / 2;
     for (MenuItem* item : list) {
         const float h = item->getContentSize().height * item->getScaleY();
@@ -126,7 +137,9 @@ void Menu::alignItemsVerticallyWithPadding(float padding) {
     }
 }
 
-void Menu::alignItemsHorizontally() { alignItemsHorizontallyWithPadding(5); }
+void Menu::alignItemsHorizontally() {
+    alignItemsHorizontallyWithPadding(5);
+}
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {
     const std::vector<MenuItem*> list = items();

@@ -21,7 +21,7 @@ inline constexpr int kMenuHandlerPriority = -128;
 // or hidden items are not hit, so their touches go on to handlers below. The item's callback
 // runs when the finger lifts over it.
 class Menu : public Layer {
-public:
+  public:
     static Menu* create();
     static Menu* createWithItem(MenuItem* item);
     static Menu* createWithItems(std::initializer_list<MenuItem*> items);
@@ -53,7 +53,7 @@ public:
     // A tracked touch is dropped and its item unselected.
     void onExit() override;
 
-private:
+  private:
     bool canClaim() const;
     std::vector<MenuItem*> items() const;
 

@@ -23,7 +23,9 @@ T* build(F initialise) {
 
 // --- MenuItem -----------------------------------------------------------------------------
 
-MenuItem* MenuItem::create() { return engine::create<MenuItem>(); }
+MenuItem* MenuItem::create() {
+    return engine::create<MenuItem>();
+}
 
 MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) {
     return build<MenuItem>([&](MenuItem& m) { return m.initWithTarget(target, selector); });
@@ -74,9 +76,15 @@ void MenuItem::activate() {
     }
 }
 
-void MenuItem::selected() { selected_ = true; }
-void MenuItem::unselected() { selected_ = false; }
-void MenuItem::setEnabled(bool enabled) { enabled_ = enabled; }
+void MenuItem::selected() {
+    selected_ = true;
+}
+void MenuItem::unselected() {
+    selected_ = false;
+}
+void MenuItem::setEnabled(bool enabled) {
+    enabled_ = enabled;
+}
 
 Rect MenuItem::rect() const {
     const Size s = getContentSize();
@@ -93,7 +101,8 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
     });
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Ref* target, SEL_MenuHandler selector) {
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Ref* target,
+                                       SEL_MenuHandler selector) {
     return create(normal, selected, nullptr, target, selector);
 }
 
@@ -104,7 +113,8 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
     });
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, MenuCallback callback) {
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
+                                       MenuCallback callback) {
     return build<MenuItemSprite>([&](MenuItemSprite& m) {
         return m.initWithNormalSprite(normal, selected, disabled, std::move(callback));
     });
@@ -128,13 +138,15 @@ bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* di
 
 void MenuItemSprite::replaceImage(Node*& slot, Node* image) {
     if (image == slot) return;
-    const bool usedElsewhere = image && (image == normal_ || image == selected_ || image == disabled_);
-    assert(!usedElsewhere && "MenuItemSprite: one node cannot be two of the item's images; make another");
+    const bool usedElsewhere =
+        image && (image == normal_ || image == selected_ || image == disabled_);
+    assert(!usedElsewhere &&
+           "MenuItemSprite: one node cannot be two of the item's images; make another");
     if (usedElsewhere) return;
     RetainGuard keep(image);
     if (image) {
         image->removeFromParentAndCleanup(false);
-        const int tag = &slot == &normal_ ? kNormalImageTag
+        const int tag = &slot == &normal_     ? kNormalImageTag
                         : &slot == &selected_ ? kSelectedImageTag
                                               : kDisabledImageTag;
         addChild(image, 0, tag);
@@ -161,8 +173,12 @@ void MenuItemSprite::setNormalImage(Node* image) {
     setContentSize(image->getContentSize());
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(selected_, image); }
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(disabled_, image); }
+void MenuItemSprite::setSelectedImage(Node* image) {
+    replaceImage(selected_, image);
+}
+void MenuItemSprite::setDisabledImage(Node* image) {
+    replaceImage(disabled_, image);
+}
 
 void MenuItemSprite::updateImagesVisibility() {
     Node* shown = normal_;
@@ -206,19 +222,23 @@ void MenuItemSprite::setOpacity(uint8_t opacity) {
 
 MenuItemToggle* MenuItemToggle::create(Ref* target, SEL_MenuHandler selector,
                                        std::initializer_list<MenuItem*> items) {
-    return build<MenuItemToggle>([&](MenuItemToggle& m) { return m.initWithTarget(target, selector, items); });
+    return build<MenuItemToggle>(
+        [&](MenuItemToggle& m) { return m.initWithTarget(target, selector, items); });
 }
 
-MenuItemToggle* MenuItemToggle::create(MenuCallback callback, std::initializer_list<MenuItem*> items) {
+MenuItemToggle* MenuItemToggle::create(MenuCallback callback,
+                                       std::initializer_list<MenuItem*> items) {
     return build<MenuItemToggle>(
         [&](MenuItemToggle& m) { return m.initWithCallback(std::move(callback), items); });
 }
 
 MenuItemToggle* MenuItemToggle::create(MenuItem* item) {
-    return build<MenuItemToggle>([&](MenuItemToggle& m) { return m.initWithCallback(MenuCallback(), {item}); });
+    return build<MenuItemToggle>(
+        [&](MenuItemToggle& m) { return m.initWithCallback(MenuCallback(), {item}); });
 }
 
-bool MenuItemToggle::initWithTarget(Ref* target, SEL_MenuHandler selector, const std::vector<MenuItem*>& items) {
+bool MenuItemToggle::initWithTarget(Ref* target, SEL_MenuHandler selector,
+                                    const std::vector<MenuItem*>& items) {
     if (!initWithCallback(MenuCallback(), items)) return false;
     setTarget(target, selector);
     return true;

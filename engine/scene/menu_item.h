@@ -19,7 +19,7 @@ using MenuCallback = std::function<void(Ref* sender)>;
 // the item; it may remove the item or its menu. The target is not retained.
 // The default anchor is the centre.
 class MenuItem : public Node {
-public:
+  public:
     static MenuItem* create();
     static MenuItem* create(Ref* target, SEL_MenuHandler selector);
     static MenuItem* create(MenuCallback callback);
@@ -45,7 +45,7 @@ public:
     // The content box in the parent's space (the bounding box before rotation).
     Rect rect() const;
 
-private:
+  private:
     bool enabled_ = true;
     bool selected_ = false;
     Ref* target_ = nullptr;
@@ -58,12 +58,14 @@ private:
 // image. The images are children at the item's lower left; the content size is the normal
 // image's size when it is set. Colour and opacity go to every image.
 class MenuItemSprite : public MenuItem {
-public:
+  public:
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr);
-    static MenuItemSprite* create(Node* normal, Node* selected, Ref* target, SEL_MenuHandler selector);
+    static MenuItemSprite* create(Node* normal, Node* selected, Ref* target,
+                                  SEL_MenuHandler selector);
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Ref* target,
                                   SEL_MenuHandler selector);
-    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, MenuCallback callback);
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled,
+                                  MenuCallback callback);
 
     bool init() override { return MenuItem::init(); }
     // Any image may be null except the normal one.
@@ -84,11 +86,11 @@ public:
     void setColor(const Color3B& color) override;
     void setOpacity(uint8_t opacity) override;
 
-protected:
+  protected:
     // An image removed by other code is forgotten, so no slot points at a released node.
     void childRemoved(Node* child) override;
 
-private:
+  private:
     void replaceImage(Node*& slot, Node* image);
     void updateImagesVisibility();
 
@@ -100,7 +102,7 @@ private:
 // An item that cycles through sub-items, showing one at a time. The selected index starts at 0;
 // activate() moves to the next sub-item (wrapping) before it calls the callback.
 class MenuItemToggle : public MenuItem {
-public:
+  public:
     static MenuItemToggle* create(Ref* target, SEL_MenuHandler selector,
                                   std::initializer_list<MenuItem*> items);
     static MenuItemToggle* create(MenuCallback callback, std::initializer_list<MenuItem*> items);
@@ -126,7 +128,7 @@ public:
     void setColor(const Color3B& color) override;
     void setOpacity(uint8_t opacity) override;
 
-private:
+  private:
     std::vector<RefPtr<MenuItem>> subItems_;
     unsigned selectedIndex_ = 0;
     bool shown_ = false;

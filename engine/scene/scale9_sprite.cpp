@@ -22,7 +22,8 @@ void bands(float length, float capLow, float capHigh, float out[4]) {
 
 }  // namespace
 
-Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& rect, const Rect& capInsets) {
+Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& rect,
+                                   const Rect& capInsets) {
     return engine::create<Scale9Sprite>(file, rect, capInsets);
 }
 
@@ -67,10 +68,12 @@ Rect Scale9Sprite::centre() const {
     return capInsets_;
 }
 
-void Scale9Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToWorld, uint8_t displayedOpacity) {
+void Scale9Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToWorld,
+                        uint8_t displayedOpacity) {
     if (!texture_ || displayedOpacity == 0) return;
     const Size size = getContentSize();
-    if (size.width <= 0 || size.height <= 0 || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+    if (size.width <= 0 || size.height <= 0 || rect_.size.width <= 0 || rect_.size.height <= 0)
+        return;
     const Rect c = centre();
     const float left = std::clamp(c.getMinX(), 0.0f, rect_.size.width);
     const float right = std::clamp(rect_.size.width - c.getMaxX(), 0.0f, rect_.size.width - left);
@@ -94,7 +97,8 @@ void Scale9Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToWorld, 
                               nodeY[3 - row] - nodeY[2 - row]};
             if (source.size.width <= 0 || source.size.height <= 0) continue;
             if (target.size.width <= 0 || target.size.height <= 0) continue;
-            addTexturedQuad(queue, texture_.get(), BlendMode::Alpha, source, target, nodeToWorld, color);
+            addTexturedQuad(queue, texture_.get(), BlendMode::Alpha, source, target, nodeToWorld,
+                            color);
         }
     }
 }

@@ -3,18 +3,17 @@
 #include <string>
 
 #include "engine/render/render_queue.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace engine {
-
-class Texture;
 
 // A sheet rectangle stretched in nine patches: the corners keep their size, the edges stretch
 // along one axis and the centre along both. `capInsets` is the centre patch, in points relative
 // to the rect's top-left corner; (0, 0, 0, 0) means the middle third. Node space is the
 // lower-left of the resized content; the default anchor is the centre.
 class Scale9Sprite : public Node {
-public:
+  public:
     // Null when the image cannot be loaded (strict mode only).
     static Scale9Sprite* create(const std::string& file, const Rect& rect, const Rect& capInsets);
     static Scale9Sprite* create(const std::string& file);
@@ -35,9 +34,10 @@ public:
     Texture* getTexture() const { return texture_.get(); }
 
     // Nine quads; corners shrink evenly when the content is smaller than the caps.
-    void draw(RenderQueue& queue, const AffineTransform& nodeToWorld, uint8_t displayedOpacity) override;
+    void draw(RenderQueue& queue, const AffineTransform& nodeToWorld,
+              uint8_t displayedOpacity) override;
 
-private:
+  private:
     Rect centre() const;
 
     RefPtr<Texture> texture_;

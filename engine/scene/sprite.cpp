@@ -9,8 +9,8 @@
 namespace engine {
 
 void addTexturedQuad(RenderQueue& queue, Texture* texture, BlendMode blend, const Rect& source,
-                     const Rect& target, const AffineTransform& nodeToWorld, Color4B color, bool flipX,
-                     bool flipY) {
+                     const Rect& target, const AffineTransform& nodeToWorld, Color4B color,
+                     bool flipX, bool flipY) {
     const float scale = texture->getContentScale();
     const float pw = static_cast<float>(texture->getPixelsWide());
     const float ph = static_cast<float>(texture->getPixelsHigh());
@@ -36,7 +36,9 @@ void addTexturedQuad(RenderQueue& queue, Texture* texture, BlendMode blend, cons
     queue.addQuad(texture, blend, v);
 }
 
-Sprite* Sprite::create(const std::string& file) { return engine::create<Sprite>(file); }
+Sprite* Sprite::create(const std::string& file) {
+    return engine::create<Sprite>(file);
+}
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
     return engine::create<Sprite>(file, rect);
@@ -106,7 +108,9 @@ void Sprite::setTextureRect(const Rect& rect) {
     setContentSize(rect.size);
 }
 
-void Sprite::setTexture(Texture* texture) { texture_ = texture; }
+void Sprite::setTexture(Texture* texture) {
+    texture_ = texture;
+}
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;
@@ -118,11 +122,14 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
     return frame && frame->getTexture() == texture_.get() && frame->getRect() == rect_;
 }
 
-void Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToWorld, uint8_t displayedOpacity) {
-    if (!texture_ || displayedOpacity == 0 || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+void Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToWorld,
+                  uint8_t displayedOpacity) {
+    if (!texture_ || displayedOpacity == 0 || rect_.size.width <= 0 || rect_.size.height <= 0)
+        return;
     const Color3B c = getColor();
-    addTexturedQuad(queue, texture_.get(), blend_, rect_, {0, 0, rect_.size.width, rect_.size.height},
-                    nodeToWorld, {c.r, c.g, c.b, displayedOpacity}, flipX_, flipY_);
+    addTexturedQuad(queue, texture_.get(), blend_, rect_,
+                    {0, 0, rect_.size.width, rect_.size.height}, nodeToWorld,
+                    {c.r, c.g, c.b, displayedOpacity}, flipX_, flipY_);
 }
 
 }  // namespace engine

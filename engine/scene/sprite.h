@@ -4,18 +4,17 @@
 
 #include "engine/base/geometry.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
 class SpriteFrame;
-class Texture;
-
 // A rectangle of a texture. Texture rects are in points of the sheet with the origin at the
 // sheet's top-left corner (y down), as image editors show them; the content size is the rect's
 // size and the default anchor is the centre. Colour and opacity tint the picture.
 class Sprite : public Node {
-public:
+  public:
     // Null when the image cannot be loaded (only in the texture cache's strict mode).
     static Sprite* create(const std::string& file);
     static Sprite* create(const std::string& file, const Rect& rect);
@@ -57,9 +56,10 @@ public:
     BlendMode getBlendMode() const { return blend_; }
 
     // One quad; nothing when there is no texture, the rect is empty or the opacity is 0.
-    void draw(RenderQueue& queue, const AffineTransform& nodeToWorld, uint8_t displayedOpacity) override;
+    void draw(RenderQueue& queue, const AffineTransform& nodeToWorld,
+              uint8_t displayedOpacity) override;
 
-private:
+  private:
     RefPtr<Texture> texture_;
     Rect rect_;
     bool flipX_ = false;

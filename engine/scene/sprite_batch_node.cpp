@@ -22,7 +22,9 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture* texture, unsigned c
     return nullptr;
 }
 
-bool SpriteBatchNode::init() { return Node::init(); }
+bool SpriteBatchNode::init() {
+    return Node::init();
+}
 
 bool SpriteBatchNode::initWithFile(const std::string& file, unsigned capacity) {
     return initWithTexture(TextureCache::shared().addImage(file), capacity);

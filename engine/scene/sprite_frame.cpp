@@ -50,9 +50,12 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
-    std::erase_if(frames_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    std::erase_if(frames_,
+                  [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
-void SpriteFrameCache::removeSpriteFrames() { frames_.clear(); }
+void SpriteFrameCache::removeSpriteFrames() {
+    frames_.clear();
+}
 
 }  // namespace engine

@@ -6,14 +6,13 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
-class Texture;
-
 // A named picture: a texture and a rect in points of the sheet (origin top left).
 class SpriteFrame : public Ref {
-public:
+  public:
     // Null for a null texture.
     static SpriteFrame* createWithTexture(Texture* texture, const Rect& rect);
     // Null when the image cannot be loaded (strict mode only).
@@ -24,14 +23,14 @@ public:
     Texture* getTexture() const { return texture_.get(); }
     const Rect& getRect() const { return rect_; }
 
-private:
+  private:
     RefPtr<Texture> texture_;
     Rect rect_;
 };
 
 // Frames by name, in insertion order.
 class SpriteFrameCache {
-public:
+  public:
     static SpriteFrameCache& shared();
 
     // Replaces a frame of the same name. The frame is retained.
@@ -43,7 +42,7 @@ public:
     void removeSpriteFrames();
     size_t size() const { return frames_.size(); }
 
-private:
+  private:
     std::vector<std::pair<std::string, RefPtr<SpriteFrame>>> frames_;
 };
 

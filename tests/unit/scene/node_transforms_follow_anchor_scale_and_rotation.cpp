@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 class NodeTransforms : public milkatos::test::EngineTest {
-protected:
+  protected:
     Node* box(Size size, Point position, Point anchor) {
         Node* n = create<Node>();
         n->setContentSize(size);
@@ -38,7 +38,8 @@ TEST_F(NodeTransforms, WorldConversionsRoundTripThroughNestedScaledRotatedParent
     Node* inner = box({20, 10}, {10, 5}, {0, 0});
     outer->addChild(inner);
     // Outer's anchor (50, 25) sits at (160, 240); rotating 90 degrees clockwise maps node +x to
-    // screen -y, so inner's origin, 40 points left and 20 below the anchor, lands at 160-40, 240+80.
+    // screen -y, so inner's origin, 40 points left and 20 below the anchor, lands at 160-40,
+    // 240+80.
     expectNear(inner->convertToWorldSpace({0, 0}), {120, 320});
     const Point world{133, 257};
     expectNear(inner->convertToWorldSpace(inner->convertToNodeSpace(world)), world);

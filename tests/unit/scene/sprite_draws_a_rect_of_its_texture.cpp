@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 class SpriteTest : public milkatos::test::EngineTest {
-protected:
+  protected:
     RenderQueue queue;
     void draw(Node* node) {
         queue.clear();
