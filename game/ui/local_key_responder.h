@@ -16,7 +16,6 @@ class LocalKeyResponder {
 
     // The dispatcher is not owned; call in init, before attaching.
     void setLocalKeyDispatcher(LocalKeyDispatcher* dispatcher) { localKeyDispatcher_ = dispatcher; }
-    LocalKeyDispatcher* getLocalKeyDispatcher() const { return localKeyDispatcher_; }
     // Puts this responder in front of every other; nothing without a dispatcher.
     void attachToLocalKeyDispatcher();
     void detachToLocalKeyDispatcher();
