@@ -6,16 +6,22 @@
 
 namespace engine {
 
-Array* Array::create() { return engine::create<Array>(); }
+Array* Array::create() {
+    return engine::create<Array>();
+}
 
-Array* Array::createWithCapacity(size_t capacity) { return engine::create<Array>(capacity); }
+Array* Array::createWithCapacity(size_t capacity) {
+    return engine::create<Array>(capacity);
+}
 
 bool Array::init(size_t capacity) {
     objects_.reserve(capacity);
     return true;
 }
 
-Array::~Array() { removeAllObjects(); }
+Array::~Array() {
+    removeAllObjects();
+}
 
 void Array::addObject(Ref* object) {
     if (!object) return;

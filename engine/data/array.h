@@ -10,7 +10,7 @@ namespace engine {
 // An ordered list of retained objects. Bad indexes are harmless: reads give null and removals
 // do nothing.
 class Array : public Ref {
-public:
+  public:
     static Array* create();
     // `capacity` is only a hint; the array grows as needed.
     static Array* createWithCapacity(size_t capacity);
@@ -37,7 +37,7 @@ public:
     // An autoreleased copy in which nested arrays, dictionaries and strings are duplicated.
     Array* deepCopy() const;
 
-private:
+  private:
     std::vector<Ref*> objects_;
 };
 

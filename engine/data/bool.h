@@ -6,7 +6,7 @@ namespace engine {
 
 // A boolean that can travel where a Ref is expected: notification objects, containers.
 class Bool : public Ref {
-public:
+  public:
     static Bool* create(bool value) { return engine::create<Bool>(value); }
     bool init(bool value) {
         value_ = value;
@@ -14,7 +14,7 @@ public:
     }
     bool getValue() const { return value_; }
 
-private:
+  private:
     bool value_ = false;
 };
 

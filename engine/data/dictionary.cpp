@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Dictionary* Dictionary::create() { return engine::create<Dictionary>(); }
+Dictionary* Dictionary::create() {
+    return engine::create<Dictionary>();
+}
 
 Dictionary* Dictionary::createWithContentsOfFile(const std::string& path) {
     std::string text;
@@ -27,7 +29,9 @@ bool Dictionary::writeToFile(const std::string& path) const {
     return written && closed;
 }
 
-Dictionary::~Dictionary() { removeAllObjects(); }
+Dictionary::~Dictionary() {
+    removeAllObjects();
+}
 
 std::vector<Dictionary::Entry>::iterator Dictionary::find(const std::string& key) {
     auto it = entries_.begin();

@@ -11,7 +11,7 @@ namespace engine {
 
 // Retained objects by string key, kept in the order the keys were first set.
 class Dictionary : public Ref {
-public:
+  public:
     using Entry = std::pair<std::string, Ref*>;
 
     static Dictionary* create();
@@ -49,7 +49,7 @@ public:
     // An autoreleased copy in which nested arrays, dictionaries and strings are duplicated.
     Dictionary* deepCopy() const;
 
-private:
+  private:
     // A linear search: the game's dictionaries hold a handful of keys, and a vector keeps the
     // order without a second index to maintain.
     std::vector<Entry>::iterator find(const std::string& key);

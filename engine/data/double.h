@@ -6,7 +6,7 @@ namespace engine {
 
 // A real number held by containers; property lists read <real> into it.
 class Double : public Ref {
-public:
+  public:
     static Double* create(double value) { return engine::create<Double>(value); }
     bool init(double value) {
         value_ = value;
@@ -14,7 +14,7 @@ public:
     }
     double getValue() const { return value_; }
 
-private:
+  private:
     double value_ = 0;
 };
 

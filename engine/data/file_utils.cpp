@@ -22,9 +22,13 @@ void FileUtils::setResourceRoot(const std::string& folder) {
     resourceRoot_ = folder.empty() ? std::string() : withSeparator(folder);
 }
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_ = paths;
+}
 
-void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = withSeparator(folder); }
+void FileUtils::setWritablePath(const std::string& folder) {
+    writablePath_ = withSeparator(folder);
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty() || name.front() == '/') return name;
@@ -52,7 +56,8 @@ bool FileUtils::getFileData(const std::string& path, std::vector<uint8_t>& out) 
     if (!f) return false;
     uint8_t buffer[16384];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.insert(out.end(), buffer, buffer + n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        out.insert(out.end(), buffer, buffer + n);
     const bool ok = !std::ferror(f);
     std::fclose(f);
     if (!ok) out.clear();

@@ -9,7 +9,7 @@ namespace engine {
 // Where files are: the resource root (the folder that holds "resources-sd" and "resources-hd"),
 // the search paths below it, and the writable folder for saves.
 class FileUtils {
-public:
+  public:
     static FileUtils& shared();
 
     void setResourceRoot(const std::string& folder);
@@ -33,7 +33,7 @@ public:
     // The same as text.
     bool getFileText(const std::string& path, std::string& out) const;
 
-private:
+  private:
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_ = "./";

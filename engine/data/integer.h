@@ -9,7 +9,7 @@ namespace engine {
 
 // A whole number held by containers; property lists read <integer> into it.
 class Integer : public Ref {
-public:
+  public:
     static Integer* create(int64_t value) { return engine::create<Integer>(value); }
     bool init(int64_t value) {
         value_ = value;
@@ -23,7 +23,7 @@ public:
         return static_cast<int>(value_);
     }
 
-private:
+  private:
     int64_t value_ = 0;
 };
 

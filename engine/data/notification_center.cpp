@@ -26,9 +26,8 @@ int NotificationCenter::removeAllObservers(Ref* target) {
 }
 
 bool NotificationCenter::hasObserver(Ref* target, const std::string& name) const {
-    return std::any_of(observers_.begin(), observers_.end(), [&](const Observer& o) {
-        return o.target == target && o.name == name;
-    });
+    return std::any_of(observers_.begin(), observers_.end(),
+                       [&](const Observer& o) { return o.target == target && o.name == name; });
 }
 
 void NotificationCenter::postNotification(const std::string& name, Ref* object) {
@@ -38,8 +37,9 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object) 
             snapshot.push_back(o);
     }
     for (const Observer& o : snapshot) {
-        const bool stillThere = std::any_of(observers_.begin(), observers_.end(),
-                                            [&](const Observer& e) { return e.serial == o.serial; });
+        const bool stillThere =
+            std::any_of(observers_.begin(), observers_.end(),
+                        [&](const Observer& e) { return e.serial == o.serial; });
         if (stillThere) (o.target->*o.selector)(object);
     }
 }

@@ -14,7 +14,7 @@ using SEL_CallFuncO = void (Ref::*)(Ref*);
 // Synchronous, by name. Observers added or removed during a post take effect after that post:
 // the post walks a snapshot, and skips observers removed meanwhile.
 class NotificationCenter {
-public:
+  public:
     static NotificationCenter& shared();
 
     // Not retained: a node removes its observers in onExit and in its destructor.
@@ -30,7 +30,7 @@ public:
     bool hasObserver(Ref* target, const std::string& name) const;
     size_t observerCount() const { return observers_.size(); }
 
-private:
+  private:
     struct Observer {
         Ref* target;
         SEL_CallFuncO selector;

@@ -40,12 +40,12 @@ std::string describe(const XMLElement* element) {
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string* error) : error_(error) {}
 
     Dictionary* readDocument(const tinyxml2::XMLDocument& doc);
 
-private:
+  private:
     Ref* readValue(const XMLElement* element, int depth);
     Dictionary* readDict(const XMLElement* element, int depth);
     Array* readArray(const XMLElement* element, int depth);
@@ -115,7 +115,8 @@ Ref* Reader::readValue(const XMLElement* element, int depth) {
 }
 
 Dictionary* Reader::readDict(const XMLElement* element, int depth) {
-    if (depth >= kMaxNestingDepth) return fail("nested deeper than the limit at " + describe(element));
+    if (depth >= kMaxNestingDepth)
+        return fail("nested deeper than the limit at " + describe(element));
     Dictionary* dict = Dictionary::create();
     const XMLElement* pendingKey = nullptr;
     std::string key;
@@ -142,7 +143,8 @@ Dictionary* Reader::readDict(const XMLElement* element, int depth) {
 }
 
 Array* Reader::readArray(const XMLElement* element, int depth) {
-    if (depth >= kMaxNestingDepth) return fail("nested deeper than the limit at " + describe(element));
+    if (depth >= kMaxNestingDepth)
+        return fail("nested deeper than the limit at " + describe(element));
     Array* array = Array::create();
     for (const XMLNode* node = element->FirstChild(); node; node = node->NextSibling()) {
         const XMLElement* child = node->ToElement();
@@ -200,13 +202,13 @@ Bool* Reader::readBool(const XMLElement* element, bool value) {
 }
 
 class Writer {
-public:
+  public:
     explicit Writer(std::string* error) : printer_(nullptr, false), error_(error) {}
 
     bool writeDocument(const Dictionary& dict);
     std::string text() const { return std::string(printer_.CStr()); }
 
-private:
+  private:
     bool writeValue(const Ref* object, int depth);
     bool writeDict(const Dictionary& dict, int depth);
     bool writeArray(const Array& array, int depth);

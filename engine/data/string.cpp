@@ -7,7 +7,9 @@
 
 namespace engine {
 
-String* String::create(const std::string& text) { return engine::create<String>(text); }
+String* String::create(const std::string& text) {
+    return engine::create<String>(text);
+}
 
 String* String::createWithFormat(const char* format, ...) {
     std::string text;
@@ -38,6 +40,8 @@ int String::intValue() const {
     return static_cast<int>(value);
 }
 
-double String::doubleValue() const { return std::strtod(text_.c_str(), nullptr); }
+double String::doubleValue() const {
+    return std::strtod(text_.c_str(), nullptr);
+}
 
 }  // namespace engine

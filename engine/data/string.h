@@ -8,7 +8,7 @@ namespace engine {
 
 // An immutable text held by containers.
 class String : public Ref {
-public:
+  public:
     static String* create(const std::string& text);
     // printf-style; a format the C library cannot expand gives an empty string.
     static String* createWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -27,7 +27,7 @@ public:
 
     bool isEqual(const String* other) const { return other && other->text_ == text_; }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 // writable folder. The file is read on first use, and again whenever the writable path has
 // changed since; sets stay in memory until flush(). Main thread only.
 class UserDefault {
-public:
+  public:
     static UserDefault& shared();
 
     // A stored value of another kind than asked for counts as absent.
@@ -34,7 +34,7 @@ public:
     // The file in the current writable folder.
     static std::string filePath();
 
-private:
+  private:
     UserDefault() = default;
     Dictionary& values();
     void load(const std::string& path);

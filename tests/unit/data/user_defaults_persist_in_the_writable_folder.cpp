@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/data/file_utils.h"
+#include "engine/data/user_default.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using engine::UserDefault;
+
+class UserDefaults : public milkatos::test::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        UserDefault::shared().reset();
+    }
+    void TearDown() override {
+        UserDefault::shared().reset();
+        EngineTest::TearDown();
+    }
+    std::string file() const { return writableDir + "UserDefault.xml"; }
+    static size_t count(const std::string& text, const std::string& word) {
+        size_t n = 0;
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+            ++n;
+        return n;
+    }
+    UserDefault& store = UserDefault::shared();
+};
+
+TEST_F(UserDefaults, AbsentKeysGiveTheDefault) {
+    EXPECT_FALSE(store.getBoolForKey("RuleSceneVisited", false));
+    EXPECT_TRUE(store.getBoolForKey("RuleSceneVisited", true));
+    EXPECT_EQ(store.getIntegerForKey("RequestReview.clearCount", 0), 0);
+    EXPECT_EQ(store.getIntegerForKey("RequestReview.clearCount", 7), 7);
+    EXPECT_EQ(store.getStringForKey("name", "none"), "none");
+    EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(UserDefaults, FlushedValuesAreReadBackFromTheFile) {
+    store.setBoolForKey("RuleSceneVisited", true);
+    store.setBoolForKey("RequestReview.ignore", false);
+    store.setIntegerForKey("RequestReview.clearCount", 3);
+    store.setIntegerForKey("low", INT_MIN);
+    store.setStringForKey("greeting", "ようこそ <&>");
+    EXPECT_EQ(UserDefault::filePath(), file());
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(std::filesystem::exists(file()));
+    EXPECT_FALSE(std::filesystem::exists(file() + ".tmp"));
+
+    store.reset();
+    EXPECT_TRUE(store.getBoolForKey("RuleSceneVisited", false));
+    EXPECT_FALSE(store.getBoolForKey("RequestReview.ignore", true));
+    EXPECT_EQ(store.getIntegerForKey("RequestReview.clearCount", 0), 3);
+    EXPECT_EQ(store.getIntegerForKey("low", 0), INT_MIN);
+    EXPECT_EQ(store.getStringForKey("greeting"), "ようこそ <&>");
+}
+
+TEST_F(UserDefaults, SetsStayInMemoryUntilFlushed) {
+    store.setIntegerForKey("RequestReview.clearCount", 1);
+    EXPECT_EQ(store.getIntegerForKey("RequestReview.clearCount", 0), 1);
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    store.reset();
+    EXPECT_EQ(store.getIntegerForKey("RequestReview.clearCount", 0), 0);
+}
+
+TEST_F(UserDefaults, ANewWritableFolderMeansNewValues) {
+    store.setBoolForKey("RuleSceneVisited", true);
+    ASSERT_TRUE(store.flush());
+    const std::string other = writableDir + "other/";
+    std::filesystem::create_directory(other);
+    engine::FileUtils::shared().setWritablePath(other);
+    EXPECT_FALSE(store.getBoolForKey("RuleSceneVisited", false));
+    engine::FileUtils::shared().setWritablePath(writableDir);
+    EXPECT_TRUE(store.getBoolForKey("RuleSceneVisited", false));
+}
+
+TEST_F(UserDefaults, AValueOfAnotherKindCountsAsAbsent) {
+    store.setIntegerForKey("RuleSceneVisited", 1);
+    store.setBoolForKey("RequestReview.clearCount", true);
+    EXPECT_FALSE(store.getBoolForKey("RuleSceneVisited", false));
+    EXPECT_EQ(store.getIntegerForKey("RequestReview.clearCount", 9), 9);
+    EXPECT_EQ(store.getStringForKey("RuleSceneVisited", "d"), "d");
+}
+
+TEST_F(UserDefaults, ACorruptFileReadsAsEmptyWithOneWarningAndIsReplacedOnFlush) {
+    std::ofstream(file(), std::ios::binary) << "<plist><dict><key>RuleSceneVisited</key><tr";
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.getBoolForKey("RuleSceneVisited", false));
+    EXPECT_EQ(store.getIntegerForKey("RequestReview.clearCount", 0), 0);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count(err, "warning"), 1u) << err;
+    EXPECT_NE(err.find("UserDefault.xml"), std::string::npos);
+
+    store.setBoolForKey("RuleSceneVisited", true);
+    ASSERT_TRUE(store.flush());
+    store.reset();
+    EXPECT_TRUE(store.getBoolForKey("RuleSceneVisited", false));
+}
+
+TEST_F(UserDefaults, AFlushThatCannotWriteWarnsAndKeepsTheValues) {
+    engine::FileUtils::shared().setWritablePath(writableDir + "missing/folder");
+    store.setBoolForKey("RuleSceneVisited", true);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count(err, "warning"), 1u) << err;
+    EXPECT_TRUE(store.getBoolForKey("RuleSceneVisited", false));
+}
+
+}  // namespace
