@@ -12,6 +12,10 @@ Ref* asRef(D* delegate) {
 }
 }  // namespace
 
+TouchDispatcher::~TouchDispatcher() {
+    for (auto& [id, finger] : touches_) finger.touch->release();
+}
+
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority,
                                           bool swallowsTouches) {
     if (dispatching_) {
@@ -60,7 +64,8 @@ bool TouchDispatcher::hasStandardDelegate(const StandardTouchDelegate* delegate)
 }
 
 void TouchDispatcher::insertTargeted(TargetedTouchDelegate* d, int priority, bool swallows) {
-    if (std::any_of(targeted_.begin(), targeted_.end(), [&](const Targeted& t) { return t.delegate == d; }))
+    if (std::any_of(targeted_.begin(), targeted_.end(),
+                    [&](const Targeted& t) { return t.delegate == d; }))
         return;
     Targeted entry{d, priority, swallows, nextSerial_++, {}};
     // Ascending priority; within one priority the newest first.
@@ -70,7 +75,8 @@ void TouchDispatcher::insertTargeted(TargetedTouchDelegate* d, int priority, boo
 }
 
 void TouchDispatcher::insertStandard(StandardTouchDelegate* d, int priority) {
-    if (std::any_of(standard_.begin(), standard_.end(), [&](const Standard& s) { return s.delegate == d; }))
+    if (std::any_of(standard_.begin(), standard_.end(),
+                    [&](const Standard& s) { return s.delegate == d; }))
         return;
     Standard entry{d, priority, nextSerial_++};
     auto at = std::find_if(standard_.begin(), standard_.end(),
@@ -123,10 +129,17 @@ void TouchDispatcher::dispatch(Phase phase, Touch* touch) {
             claimedHere = true;
             if (phase != Phase::Moved) claimed.erase(c);
             switch (phase) {
-                case Phase::Moved: d->onTouchMoved(touch); break;
-                case Phase::Ended: d->onTouchEnded(touch); break;
-                case Phase::Cancelled: d->onTouchCancelled(touch); break;
-                case Phase::Began: break;
+                case Phase::Moved:
+                    d->onTouchMoved(touch);
+                    break;
+                case Phase::Ended:
+                    d->onTouchEnded(touch);
+                    break;
+                case Phase::Cancelled:
+                    d->onTouchCancelled(touch);
+                    break;
+                case Phase::Began:
+                    break;
             }
         }
         if (claimedHere && swallows) {
@@ -146,10 +159,18 @@ void TouchDispatcher::dispatch(Phase phase, Touch* touch) {
             StandardTouchDelegate* d = it->delegate;
             RetainGuard keep(asRef(d));
             switch (phase) {
-                case Phase::Began: d->onTouchesBegan(set); break;
-                case Phase::Moved: d->onTouchesMoved(set); break;
-                case Phase::Ended: d->onTouchesEnded(set); break;
-                case Phase::Cancelled: d->onTouchesCancelled(set); break;
+                case Phase::Began:
+                    d->onTouchesBegan(set);
+                    break;
+                case Phase::Moved:
+                    d->onTouchesMoved(set);
+                    break;
+                case Phase::Ended:
+                    d->onTouchesEnded(set);
+                    break;
+                case Phase::Cancelled:
+                    d->onTouchesCancelled(set);
+                    break;
             }
         }
     }
@@ -163,14 +184,15 @@ void TouchDispatcher::handleTouch(Phase phase, int id, Point viewPoint, float de
         if (found != touches_.end()) return;  // that finger is already down
         Touch* touch = new Touch();
         touch->setTouchInfo(id, viewPoint, designHeight);
-        touches_[id] = touch;
+        touches_[id] = {touch, dispatchEvents_};
         if (dispatchEvents_) dispatch(phase, touch);
         return;
     }
     if (found == touches_.end()) return;
-    Touch* touch = found->second;
+    Touch* touch = found->second.touch;
+    const bool seen = found->second.seen;
     touch->setTouchInfo(id, viewPoint, designHeight);
-    if (dispatchEvents_) dispatch(phase, touch);
+    if (dispatchEvents_ && seen) dispatch(phase, touch);
     if (phase == Phase::Ended || phase == Phase::Cancelled) {
         for (Targeted& t : targeted_) std::erase(t.claimed, touch);
         touches_.erase(id);
@@ -180,7 +202,7 @@ void TouchDispatcher::handleTouch(Phase phase, int id, Point viewPoint, float de
 
 void TouchDispatcher::cancelAllTouches(float designHeight) {
     std::vector<std::pair<int, Point>> down;
-    for (auto& [id, touch] : touches_) down.emplace_back(id, touch->getLocationInView());
+    for (auto& [id, finger] : touches_) down.emplace_back(id, finger.touch->getLocationInView());
     for (auto& [id, point] : down) handleTouch(Phase::Cancelled, id, point, designHeight);
 }
 

@@ -10,11 +10,19 @@ namespace engine {
 
 // Delivers each touch event to targeted handlers (ascending priority; at equal priority the one
 // registered last first; a swallowing handler that claims a touch hides it from the rest), then
-// to standard handlers with the touches left.
-// Handlers added or removed during a dispatch take effect when that dispatch ends.
+// to standard handlers with the touches left. A handler that claims without swallowing still
+// lets every later handler see the touch.
+// Handlers added during a dispatch first hear the next event; a handler removed during a
+// dispatch is not called again.
 class TouchDispatcher {
-public:
+  public:
     enum class Phase { Began, Moved, Ended, Cancelled };
+
+    TouchDispatcher() = default;
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
+    // Fingers still down are dropped without telling anyone.
+    ~TouchDispatcher();
 
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
     void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
@@ -24,8 +32,9 @@ public:
     bool hasTargetedDelegate(const TargetedTouchDelegate* delegate) const;
     bool hasStandardDelegate(const StandardTouchDelegate* delegate) const;
 
-    // Off while a scene transition runs: events that arrive are dropped (fingers are still
-    // tracked, so a later move or up of that finger does not confuse anything).
+    // Off while a scene transition runs: events that arrive are dropped. A finger that went down
+    // while dispatch was off stays unseen until it lifts, so no handler hears the middle of a
+    // touch whose start it never saw.
     void setDispatchEvents(bool on) { dispatchEvents_ = on; }
     bool isDispatchEvents() const { return dispatchEvents_; }
 
@@ -35,7 +44,7 @@ public:
     void cancelAllTouches(float designHeight);
     size_t activeTouchCount() const { return touches_.size(); }
 
-private:
+  private:
     struct Targeted {
         TargetedTouchDelegate* delegate;
         int priority;
@@ -66,7 +75,11 @@ private:
     std::vector<Targeted> targeted_;
     std::vector<Standard> standard_;
     std::vector<Pending> pending_;
-    std::map<int, Touch*> touches_;  // keyed by finger id, never by pointer
+    struct Finger {
+        Touch* touch;
+        bool seen;  // its began was dispatched
+    };
+    std::map<int, Finger> touches_;  // keyed by finger id, never by pointer
     uint64_t nextSerial_ = 1;
     int dispatching_ = 0;
     bool dispatchEvents_ = true;
