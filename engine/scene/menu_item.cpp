@@ -106,6 +106,10 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Ref* target
     return create(normal, selected, nullptr, target, selector);
 }
 
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, MenuCallback callback) {
+    return create(normal, selected, nullptr, std::move(callback));
+}
+
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target,
                                        SEL_MenuHandler selector) {
     return build<MenuItemSprite>([&](MenuItemSprite& m) {

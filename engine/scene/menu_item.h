@@ -62,6 +62,7 @@ class MenuItemSprite : public MenuItem {
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr);
     static MenuItemSprite* create(Node* normal, Node* selected, Ref* target,
                                   SEL_MenuHandler selector);
+    static MenuItemSprite* create(Node* normal, Node* selected, MenuCallback callback);
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Ref* target,
                                   SEL_MenuHandler selector);
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled,
