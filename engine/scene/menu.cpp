@@ -71,7 +71,16 @@ MenuItem* Menu::itemForTouch(const Point& worldPoint) const {
     return nullptr;
 }
 
+void Menu::dropTrackedTouch() {
+    trackedTouch_ = nullptr;
+    RefPtr<MenuItem> item = std::move(selectedItem_);
+    selectedItem_ = nullptr;
+    if (item) item->unselected();
+}
+
 bool Menu::onTouchBegan(Touch* touch) {
+    // Only this menu still holds a touch whose finger lifted while it was unregistered.
+    if (trackedTouch_ && trackedTouch_->getReferenceCount() == 1) dropTrackedTouch();
     if (trackedTouch_ || !canClaim()) return false;
     MenuItem* item = itemForTouch(touch->getLocation());
     if (!item) return false;
@@ -106,17 +115,11 @@ void Menu::onTouchEnded(Touch* touch) {
 void Menu::onTouchCancelled(Touch* touch) {
     if (touch != trackedTouch_) return;
     RetainGuard keep(this);
-    trackedTouch_ = nullptr;
-    RefPtr<MenuItem> item = std::move(selectedItem_);
-    selectedItem_ = nullptr;
-    if (item) item->unselected();
+    dropTrackedTouch();
 }
 
 void Menu::onExit() {
-    trackedTouch_ = nullptr;
-    RefPtr<MenuItem> item = std::move(selectedItem_);
-    selectedItem_ = nullptr;
-    if (item) item->unselected();
+    dropTrackedTouch();
     Layer::onExit();
 }
 

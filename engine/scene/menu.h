@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/input/touch.h"
 #include "engine/scene/layer.h"
 
 namespace engine {
@@ -17,9 +18,9 @@ inline constexpr int kMenuHandlerPriority = -128;
 //
 // A touch is claimed only when the menu is enabled, it and all its ancestors are visible, and
 // the touch lies in the content box (edges included, in item space) of a visible, enabled item;
-// items are tried in drawing order. While one touch is tracked, new ones are ignored. Disabled
-// or hidden items are not hit, so their touches go on to handlers below. The item's callback
-// runs when the finger lifts over it.
+// items are tried in drawing order. While one touch is tracked, new ones are ignored (unless
+// that finger lifted while the menu's touches were off). Disabled or hidden items are not hit, so
+// their touches go on to handlers below. The item's callback runs when the finger lifts over it.
 class Menu : public Layer {
   public:
     static Menu* create();
@@ -55,10 +56,12 @@ class Menu : public Layer {
 
   private:
     bool canClaim() const;
+    void dropTrackedTouch();
     std::vector<MenuItem*> items() const;
 
     bool enabled_ = true;
-    Touch* trackedTouch_ = nullptr;
+    // Retained, so a finger that lifted while the menu was not listening can be recognised.
+    RefPtr<Touch> trackedTouch_;
     RefPtr<MenuItem> selectedItem_;
 };
 

@@ -42,7 +42,7 @@ class MenuItem : public Node {
     void setTarget(Ref* target, SEL_MenuHandler selector);
     void setCallback(MenuCallback callback);
 
-    // The content box in the parent's space (the bounding box before rotation).
+    // The content box in the parent's space, ignoring scale and rotation.
     Rect rect() const;
 
   private:

@@ -179,6 +179,17 @@ TEST_F(MenuTouches, ASecondFingerIsIgnoredWhileOneIsTracked) {
     EXPECT_EQ(pressed, std::vector<Node*>{item});
 }
 
+TEST_F(MenuTouches, AFingerLiftedWhileTouchesWereOffDoesNotJamTheMenu) {
+    down(100, 100);
+    menu->setTouchEnabled(false);
+    up(100, 100);
+    menu->setTouchEnabled(true);
+    EXPECT_TRUE(pressed.empty());
+    tap(200, 100);
+    EXPECT_EQ(pressed, std::vector<Node*>{other});
+    EXPECT_FALSE(item->isSelected());
+}
+
 TEST_F(MenuTouches, PriorityChosenBeforeEnteringDecidesWhoIsServedFirst) {
     Catcher* modal = create<Catcher>();
     modal->setTouchPriority(-132);
