@@ -1,0 +1,241 @@
+#include "hosts/desktop/headless_run.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "engine/audio/null/null_audio.h"
+#include "engine/audio/sound_engine.h"
+#include "engine/base/clock.h"
+#include "engine/base/event_log.h"
+#include "engine/base/log.h"
+#include "engine/base/random_seed.h"
+#include "engine/base/ref.h"
+#include "engine/data/file_utils.h"
+#include "engine/platform/view.h"
+#include "engine/render/null/null_renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "game/app/game_app.h"
+#include "game/app/launch_hooks.h"
+#include "hosts/desktop/clear_watch.h"
+#include "hosts/desktop/gesture_steps.h"
+#include "hosts/desktop/monkey.h"
+#include "hosts/desktop/save_folder.h"
+#include "hosts/desktop/script_reader.h"
+#include "hosts/desktop/step_player.h"
+#include "hosts/desktop/window_bridge.h"
+
+namespace desktop {
+namespace {
+
+constexpr uint64_t kFramesAfterClear = 120;
+// Keeps the monkey's gestures apart from the game's own Mersenne Twister on the same seed.
+constexpr uint32_t kMonkeySalt = 0x9e3779b9u;
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "milkatos: %s\n", message.c_str());
+    return 2;
+}
+
+// The event log keeps the real stdout; everything else written there goes to stderr, so a
+// stray print can never corrupt a log that tests compare byte for byte.
+class LogOutput {
+  public:
+    LogOutput() {
+        std::fflush(stdout);
+        const int fd = dup(STDOUT_FILENO);
+        if (fd >= 0) out_ = fdopen(fd, "w");
+        if (out_) dup2(STDERR_FILENO, STDOUT_FILENO);
+    }
+    ~LogOutput() {
+        if (!out_) return;
+        std::fflush(stdout);
+        std::fflush(out_);
+        dup2(fileno(out_), STDOUT_FILENO);
+        std::fclose(out_);
+    }
+    LogOutput(const LogOutput&) = delete;
+    LogOutput& operator=(const LogOutput&) = delete;
+
+    void writeLine(const std::string& line) {
+        FILE* f = out_ ? out_ : stdout;
+        std::fwrite(line.data(), 1, line.size(), f);
+        std::fputc('\n', f);
+        std::fflush(f);
+    }
+
+  private:
+    FILE* out_ = nullptr;
+};
+
+// The null renderer and audio for the length of a run; the director is left empty afterwards.
+class HeadlessEngine {
+  public:
+    HeadlessEngine(const Options& o, const std::string& writablePath) {
+        engine::Clock::useFixedStep();
+        engine::Renderer::setCurrent(&renderer_);
+        engine::Director::shared().setRenderer(&renderer_);
+        engine::SoundEngine::shared().setBackend(std::make_unique<engine::NullAudio>());
+        engine::View::shared().setFrameSize(static_cast<float>(o.frameWidth),
+                                            static_cast<float>(o.frameHeight));
+        engine::FileUtils::shared().setResourceRoot(o.resources);
+        engine::FileUtils::shared().setWritablePath(writablePath);
+    }
+    ~HeadlessEngine() {
+        engine::Director& director = engine::Director::shared();
+        director.reset();
+        director.setRenderer(nullptr);
+        engine::EventLog::off();
+        engine::TextureCache::shared().removeAllTextures();
+        engine::AutoreleasePool::shared().drain();
+        engine::Renderer::setCurrent(nullptr);
+        engine::SoundEngine::shared().setBackend(nullptr);
+    }
+    HeadlessEngine(const HeadlessEngine&) = delete;
+    HeadlessEngine& operator=(const HeadlessEngine&) = delete;
+
+  private:
+    engine::NullRenderer renderer_;
+};
+
+// What the flags and the script ask of the game that it cannot do yet; empty when nothing.
+std::string missingHook(const Options& o, const Script& script) {
+    const LaunchHooks& hooks = launchHooks();
+    const auto lacks = [](const char* what, const char* needs) {
+        return std::string(what) + " needs the game to " + needs + ", which it cannot do yet";
+    };
+    if (o.stage && !hooks.startInStage) return lacks("--stage", "start in a stage");
+    if (o.timeAttack && !hooks.startInStage) return lacks("--time-attack", "start a time attack");
+    if (o.progress && !hooks.storeProgress) return lacks("--progress", "store its progress");
+    if (o.items && !hooks.commitItems) return lacks("--items", "commit items into its inventory");
+    if (script.usesSolve && !hooks.solveRunningStage) {
+        return lacks("'solve' in the script", "solve its running stage");
+    }
+    if (!o.screenshot.empty() && !canTakeScreenshots()) {
+        return "--screenshot needs the software renderer, which this build does not have yet";
+    }
+    return "";
+}
+
+void applyLaunchHooks(const Options& o) {
+    const LaunchHooks& hooks = launchHooks();
+    if (o.progress) hooks.storeProgress(*o.progress);
+    if (o.items) hooks.commitItems(*o.items);
+    if (o.stage || o.timeAttack) hooks.startInStage(o.stage.value_or(1), o.timeAttack);
+}
+
+class Run {
+  public:
+    Run(const Options& o, uint32_t seed) : options_(o), seed_(seed) {
+        const bool monkeyEnds = o.monkeySeconds && !o.maxSecondsGiven;
+        cap_ = monkeyEnds ? UINT64_MAX : framesForSeconds(o.maxSeconds);
+    }
+
+    void watchClears(LogOutput& out) {
+        engine::EventLog::setSink([this, &out](const std::string& line) {
+            out.writeLine(line);
+            if (!clearFrame_ && isStageClearLine(line)) clearFrame_ = engine::Clock::frame();
+        });
+    }
+
+    // The script, the monkey, the screenshot, then the idle end. False when the screenshot failed.
+    bool play(const Script& script, std::string& error) {
+        engine::Director::shared().setAccelerometerReading(0, 0, -1);
+        StepPlayer player([this] { return stopAt(); }, [this](const ScriptStep& s) { solve(s); });
+        for (const ScriptStep& step : script.steps) {
+            if (!player.play(step)) break;
+        }
+        if (options_.monkeySeconds) playMonkey(player);
+        if (!options_.screenshot.empty() && !takeScreenshot(options_.screenshot, options_, error)) {
+            return false;
+        }
+        if (!options_.monkeySeconds || options_.maxSecondsGiven) player.runToStop();
+        return true;
+    }
+
+    void writeEnd() {
+        const uint64_t frames = engine::Director::shared().getFrameCount();
+        engine::Clock::setFrame(frames);
+        engine::EventLog::write("end " + std::to_string(frames));
+    }
+
+  private:
+    uint64_t stopAt() const {
+        uint64_t stop = cap_;
+        if (options_.untilClear && clearFrame_)
+            stop = std::min(stop, *clearFrame_ + kFramesAfterClear);
+        return stop;
+    }
+
+    void playMonkey(StepPlayer& player) {
+        Monkey monkey(seed_ ^ kMonkeySalt);
+        const engine::Director& director = engine::Director::shared();
+        const uint64_t deadline =
+            director.getFrameCount() + framesForSeconds(*options_.monkeySeconds);
+        while (director.getFrameCount() < std::min(deadline, stopAt())) {
+            for (const ScriptStep& step : monkey.nextGesture()) {
+                if (!player.play(step, deadline)) break;
+            }
+        }
+    }
+
+    void solve(const ScriptStep& step) {
+        if (!launchHooks().solveRunningStage()) {
+            engine::logWarning("%s:%d: 'solve' with no stage being played", options_.script.c_str(),
+                               step.line);
+        }
+    }
+
+    const Options& options_;
+    uint32_t seed_;
+    uint64_t cap_;
+    std::optional<uint64_t> clearFrame_;
+};
+
+}  // namespace
+
+int runHeadless(const Options& o) {
+    Script script;
+    if (!o.script.empty()) {
+        script = readScriptFile(o.script);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "%s\n", script.error.c_str());
+            return 2;
+        }
+    }
+    SaveFolder folder;
+    std::string error;
+    if (!folder.open(o.saveDir, error)) return fail(error);
+
+    const uint32_t seed = o.seed ? *o.seed : engine::launchSeed();
+    engine::setLaunchSeed(seed);
+    if (o.monkeySeconds && !o.seed) {
+        std::fprintf(stderr, "milkatos: monkey seed %u (add --seed %u to replay it)\n", seed, seed);
+    }
+
+    LogOutput out;
+    HeadlessEngine headless(o, folder.path());
+    GameApp app;
+    // The scenes end while the application object still exists, as they do on a device.
+    struct EndScenes {
+        ~EndScenes() { engine::Director::shared().reset(); }
+    } endScenes;
+    if (std::string missing = missingHook(o, script); !missing.empty()) return fail(missing);
+
+    Run run(o, seed);
+    run.watchClears(out);
+    applyLaunchHooks(o);
+    if (!app.run()) {
+        std::fprintf(stderr, "milkatos: the game did not start\n");
+        return 1;
+    }
+    if (!run.play(script, error)) return fail(error);
+    run.writeEnd();
+    return 0;
+}
+
+}  // namespace desktop

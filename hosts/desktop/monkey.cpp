@@ -1,0 +1,130 @@
+#include "hosts/desktop/monkey.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "hosts/desktop/gesture_steps.h"
+
+namespace desktop {
+namespace {
+using Phase = engine::TouchDispatcher::Phase;
+
+constexpr double kWidth = 320, kHeight = 480;  // design points
+}  // namespace
+
+Monkey::Monkey(uint32_t seed) : generator_(seed) {}
+
+// Written out by hand rather than with std::uniform_*_distribution, whose results differ
+// between standard libraries: a seed must replay the same gestures everywhere.
+double Monkey::uniform(double low, double high) {
+    const double unit = static_cast<double>(generator_()) / 4294967296.0;
+    return low + (high - low) * unit;
+}
+
+int Monkey::whole(int low, int high) {
+    const uint32_t span = static_cast<uint32_t>(high - low + 1);
+    return low + static_cast<int>(generator_() % span);
+}
+
+double Monkey::pointX() {
+    return std::round(uniform(0, kWidth));
+}
+double Monkey::pointY() {
+    return std::round(uniform(0, kHeight));
+}
+
+std::vector<ScriptStep> Monkey::nextGesture() {
+    std::vector<ScriptStep> out;
+    const int roll = whole(0, 99);
+    if (roll < 34) {
+        taps(out);
+    } else if (roll < 56) {
+        drag(out);
+    } else if (roll < 66) {
+        fingers(out);
+    } else if (roll < 72) {
+        pinch(out);
+    } else if (roll < 82) {
+        tilt(out);
+    } else if (roll < 96) {
+        pause(out);
+    } else {
+        out.push_back(ScriptStep::back());
+        out.push_back(ScriptStep::advance(static_cast<uint64_t>(whole(1, 30))));
+    }
+    return out;
+}
+
+void Monkey::taps(std::vector<ScriptStep>& out) {
+    const double x = pointX(), y = pointY();
+    const int count = whole(0, 4) == 0 ? whole(2, 4) : 1;
+    for (int i = 0; i < count; ++i) appendTap(out, x, y);
+    out.push_back(ScriptStep::advance(static_cast<uint64_t>(whole(0, 20))));
+}
+
+void Monkey::drag(std::vector<ScriptStep>& out) {
+    appendDrag(out, pointX(), pointY(), pointX(), pointY(), uniform(0.05, 1.2));
+}
+
+void Monkey::fingers(std::vector<ScriptStep>& out) {
+    const int count = whole(2, 5);
+    std::vector<std::pair<double, double>> at;
+    for (int f = 0; f < count; ++f) {
+        at.emplace_back(pointX(), pointY());
+        out.push_back(ScriptStep::touch(Phase::Began, f, at[f].first, at[f].second));
+        if (whole(0, 1)) out.push_back(ScriptStep::advance(static_cast<uint64_t>(whole(1, 6))));
+    }
+    const int frames = whole(1, 60);
+    for (int i = 0; i < frames; ++i) {
+        for (int f = 0; f < count; ++f) {
+            if (whole(0, 2) != 0) continue;
+            at[f].first = std::clamp(at[f].first + std::round(uniform(-12, 12)), 0.0, kWidth);
+            at[f].second = std::clamp(at[f].second + std::round(uniform(-12, 12)), 0.0, kHeight);
+            out.push_back(ScriptStep::touch(Phase::Moved, f, at[f].first, at[f].second));
+        }
+        out.push_back(ScriptStep::advance(1));
+    }
+    for (int f = count - 1; f >= 0; --f) {
+        out.push_back(ScriptStep::touch(Phase::Ended, f, at[f].first, at[f].second));
+        if (whole(0, 1)) out.push_back(ScriptStep::advance(1));
+    }
+    out.push_back(ScriptStep::advance(1));
+}
+
+void Monkey::pinch(std::vector<ScriptStep>& out) {
+    appendPinch(out, pointX(), pointY(), std::round(uniform(10, 300)), std::round(uniform(10, 300)),
+                uniform(0.1, 1.0));
+}
+
+void Monkey::tilt(std::vector<ScriptStep>& out) {
+    switch (whole(0, 5)) {
+        case 0:
+            out.push_back(ScriptStep::accel(0, 0, -1));
+            break;  // flat
+        case 1:
+            out.push_back(ScriptStep::accel(0, 1, 0));
+            break;  // upside down
+        case 2:
+            out.push_back(ScriptStep::accel(-0.87, -0.5, 0));
+            break;
+        case 3:
+            out.push_back(ScriptStep::accel(0.87, -0.5, 0));
+            break;
+        default: {
+            // A shake: a few frames of strong readings, then a calm one.
+            const int frames = whole(2, 12);
+            for (int i = 0; i < frames; ++i) {
+                out.push_back(ScriptStep::accel(uniform(-2, 2), uniform(-2, 2), uniform(-2, 2)));
+                out.push_back(ScriptStep::advance(1));
+            }
+            out.push_back(ScriptStep::accel(uniform(-1, 1), uniform(-1, 1), -1));
+        }
+    }
+    out.push_back(ScriptStep::advance(static_cast<uint64_t>(whole(1, 40))));
+}
+
+void Monkey::pause(std::vector<ScriptStep>& out) {
+    out.push_back(ScriptStep::advance(static_cast<uint64_t>(whole(1, 90))));
+}
+
+}  // namespace desktop

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "hosts/desktop/script_step.h"
+
+namespace desktop {
+
+// A careless player: random taps, drags, several fingers at once, pinches, tilts, pauses and
+// back-key presses, anywhere on the design area. Its generator is its own, so the game's random
+// numbers are the same with or without it; the same seed gives the same gestures.
+class Monkey {
+  public:
+    explicit Monkey(uint32_t seed);
+
+    // The next gesture as primitive steps; every finger it puts down it lifts again.
+    std::vector<ScriptStep> nextGesture();
+
+  private:
+    double uniform(double low, double high);
+    int whole(int low, int high);
+    double pointX();
+    double pointY();
+
+    void taps(std::vector<ScriptStep>& out);
+    void drag(std::vector<ScriptStep>& out);
+    void fingers(std::vector<ScriptStep>& out);
+    void pinch(std::vector<ScriptStep>& out);
+    void tilt(std::vector<ScriptStep>& out);
+    void pause(std::vector<ScriptStep>& out);
+
+    std::mt19937 generator_;
+};
+
+}  // namespace desktop

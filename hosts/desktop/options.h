@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// Everything the command line of the desktop program can say.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::string script;           // empty: no script
+    std::optional<int> stage;     // 1-40
+    std::optional<int> progress;  // highest stage cleared, 0-40
+    std::optional<std::vector<int>> items;
+    bool timeAttack = false;
+    std::optional<uint32_t> seed;
+    std::string saveDir;      // empty: a fresh temporary folder (headless) or the user's
+                              // data folder (window)
+    double maxSeconds = 600;  // game time at which the run stops
+    bool maxSecondsGiven = false;
+    bool untilClear = false;
+    std::string screenshot;  // empty: none
+    int frameWidth = 320;    // pixels
+    int frameHeight = 480;
+    std::string resources;  // the folder holding resources-sd/ and resources-hd/
+    std::optional<double> monkeySeconds;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line was good
+};
+
+// Reads argv[1..argc-1]. `defaultResources` fills Options::resources when --resources is absent.
+ParsedOptions parseOptions(int argc, const char* const* argv, const std::string& defaultResources);
+
+// "usage: milkatos [--headless] ...", one line.
+std::string usageLine();
+// Every flag and, for the window, every key; ends with a newline.
+std::string helpText();
+
+}  // namespace desktop
