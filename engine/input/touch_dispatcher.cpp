@@ -192,8 +192,13 @@ void TouchDispatcher::handleTouch(Phase phase, int id, Point viewPoint, float de
     Touch* touch = found->second.touch;
     const bool seen = found->second.seen;
     touch->setTouchInfo(id, viewPoint, designHeight);
-    if (dispatchEvents_ && seen) dispatch(phase, touch);
-    if (phase == Phase::Ended || phase == Phase::Cancelled) {
+    const bool lifts = phase == Phase::Ended || phase == Phase::Cancelled;
+    if (seen && dispatchEvents_) {
+        dispatch(phase, touch);
+    } else if (seen && lifts) {
+        dispatch(Phase::Cancelled, touch);
+    }
+    if (lifts) {
         for (Targeted& t : targeted_) std::erase(t.claimed, touch);
         touches_.erase(id);
         touch->release();

@@ -34,7 +34,8 @@ class TouchDispatcher {
 
     // Off while a scene transition runs: events that arrive are dropped. A finger that went down
     // while dispatch was off stays unseen until it lifts, so no handler hears the middle of a
-    // touch whose start it never saw.
+    // touch whose start it never saw; a finger seen before that lifts meanwhile is cancelled, so
+    // no handler keeps a touch that is gone.
     void setDispatchEvents(bool on) { dispatchEvents_ = on; }
     bool isDispatchEvents() const { return dispatchEvents_; }
 

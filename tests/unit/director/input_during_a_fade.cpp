@@ -29,6 +29,7 @@ struct InputLayer : Layer {
     bool onTouchBegan(Touch* t) override { return write("began", t), true; }
     void onTouchMoved(Touch* t) override { write("moved", t); }
     void onTouchEnded(Touch* t) override { write("ended", t); }
+    void onTouchCancelled(Touch* t) override { write("cancelled", t); }
     void keyBackClicked() override {
         log->push_back(std::to_string(Director::shared().getFrameCount()) + " " + name + ".back");
     }
@@ -89,4 +90,17 @@ TEST_F(InputDuringFade, TheBackKeyReachesBothScenesWhileTheFadeRuns) {
     Director::shared().queueBackKey();
     frames(1);
     EXPECT_EQ(log, (Log{"1 out.back", "1 in.back", "30 out.back", "30 in.back", "31 in.back"}));
+}
+
+TEST_F(InputDuringFade, AFingerHeldIntoTheFadeIsCancelledWhenItLiftsDuringIt) {
+    Director::shared().runWithScene(scene("out"));
+    touch(Phase::Began, 0, 10, 10);
+    frames(1);
+    Director::shared().replaceScene(TransitionFade::create(0.5f, scene("in"), {255, 255, 255}));
+    frames(1);
+    touch(Phase::Moved, 0, 30, 30);
+    frames(1);
+    touch(Phase::Ended, 0, 30, 30);
+    frames(1);
+    EXPECT_EQ(log, (Log{"0 out.began:0", "3 out.cancelled:0"}));
 }
