@@ -86,6 +86,10 @@ std::optional<FontFace> match(const std::string& family, bool bold, Need need) {
 
 }  // namespace
 
+FontResolver::~FontResolver() {
+    if (startedFontconfig_) FcFini();
+}
+
 FontFace FontResolver::resolve(const std::string& name) {
     for (const auto& [key, face] : cache_) {
         if (key == name) return face;
@@ -98,6 +102,7 @@ FontFace FontResolver::resolve(const std::string& name) {
 FontFace FontResolver::lookUp(const std::string& name) {
     const bool bold = containsBold(name);
     if (looksLikeFile(name)) return FontFace{name, 0, bold};
+    startedFontconfig_ = true;
     if (!FcInit()) {
         logWarning("fontconfig cannot start; labels stay empty");
         return {};

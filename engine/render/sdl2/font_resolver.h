@@ -22,6 +22,12 @@ class FontResolver {
 public:
     static constexpr const char* kDefaultFamily = "IPAexGothic";
 
+    FontResolver() = default;
+    // Lets fontconfig free its configuration when this was the one that loaded it.
+    ~FontResolver();
+    FontResolver(const FontResolver&) = delete;
+    FontResolver& operator=(const FontResolver&) = delete;
+
     FontFace resolve(const std::string& name);
 
 private:
@@ -29,6 +35,7 @@ private:
 
     std::vector<std::pair<std::string, FontFace>> cache_;
     bool warnedNoJapanese_ = false;
+    bool startedFontconfig_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,149 @@
+// Writes the sprite sheets listed in the art manifest into <out>/resources-hd (2x) and
+// <out>/resources-sd (1x). A real picture under the art folder replaces the stand-in:
+// <art>/resources-hd/NAME or <art>/resources-sd/NAME is copied to that folder as it is;
+// <art>/NAME is taken at the scale its size shows (1x or 2x of the listed sheet) and scaled for
+// the other folder. Pictures under <art> that the manifest does not list are copied to both.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "art_manifest.h"
+#include "engine/render/sdl2/font_cache.h"
+#include "stand_in_painter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Folder {
+    const char* name;
+    float scale;
+};
+constexpr Folder kFolders[] = {{"resources-hd", 2}, {"resources-sd", 1}};
+
+bool save(SDL_Surface* surface, const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (IMG_SavePNG(surface, path.c_str()) == 0) return true;
+    std::fprintf(stderr, "art generator: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+    return false;
+}
+
+bool copyFile(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    if (fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec)) return true;
+    std::fprintf(stderr, "art generator: cannot copy %s to %s: %s\n", from.c_str(), to.c_str(),
+                 ec.message().c_str());
+    return false;
+}
+
+// `picture` resized by `factor` with linear filtering.
+SDL_Surface* scaled(SDL_Surface* picture, float factor) {
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!source) return nullptr;
+    const int w = std::max(1, static_cast<int>(std::lround(source->w * factor)));
+    const int h = std::max(1, static_cast<int>(std::lround(source->h * factor)));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out && SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    SDL_FreeSurface(source);
+    return out;
+}
+
+// A real picture drawn at some scale, written for the folder at `folder.scale`.
+bool placeRealPicture(const fs::path& picturePath, const ArtSheet& sheet, const Folder& folder,
+                      const fs::path& out) {
+    SDL_Surface* picture = IMG_Load(picturePath.c_str());
+    if (!picture) {
+        std::fprintf(stderr, "art generator: cannot read %s: %s\n", picturePath.c_str(), IMG_GetError());
+        return false;
+    }
+    const float pointsWide = sheet.widthPoints();
+    const float pictureScale =
+        pointsWide > 0 && picture->w >= 1.5f * pointsWide ? 2.0f : 1.0f;
+    bool ok;
+    if (pictureScale == folder.scale) {
+        ok = copyFile(picturePath, out);
+    } else {
+        SDL_Surface* resized = scaled(picture, folder.scale / pictureScale);
+        ok = resized && save(resized, out);
+        if (resized) SDL_FreeSurface(resized);
+    }
+    SDL_FreeSurface(picture);
+    return ok;
+}
+
+bool writeSheet(const ArtSheet& sheet, const fs::path& artDir, const fs::path& outDir,
+                engine::FontCache& fonts) {
+    bool ok = true;
+    for (const Folder& folder : kFolders) {
+        const fs::path out = outDir / folder.name / sheet.file;
+        const fs::path exact = artDir / folder.name / sheet.file;
+        const fs::path any = artDir / sheet.file;
+        std::error_code ec;
+        if (fs::is_regular_file(exact, ec)) {
+            ok = copyFile(exact, out) && ok;
+        } else if (fs::is_regular_file(any, ec)) {
+            ok = placeRealPicture(any, sheet, folder, out) && ok;
+        } else if (SDL_Surface* picture = paintStandIn(sheet, folder.scale, fonts)) {
+            ok = save(picture, out) && ok;
+            SDL_FreeSurface(picture);
+        } else {
+            std::fprintf(stderr, "art generator: cannot draw %s\n", sheet.file.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool isListed(const std::vector<ArtSheet>& sheets, const std::string& file) {
+    for (const ArtSheet& sheet : sheets) {
+        if (sheet.file == file) return true;
+    }
+    return false;
+}
+
+bool copyUnlisted(const std::vector<ArtSheet>& sheets, const fs::path& artDir, const fs::path& outDir) {
+    std::error_code ec;
+    if (!fs::is_directory(artDir, ec)) return true;
+    bool ok = true;
+    for (const auto& entry : fs::directory_iterator(artDir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || entry.path().extension() != ".png" || isListed(sheets, name))
+            continue;
+        for (const Folder& folder : kFolders) ok = copyFile(entry.path(), outDir / folder.name / name) && ok;
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s ART.tsv ART_FOLDER OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    std::vector<ArtSheet> sheets;
+    std::string error;
+    if (!readArtManifest(argv[1], sheets, error)) {
+        std::fprintf(stderr, "art generator: %s\n", error.c_str());
+        return 2;
+    }
+    bool ok = true;
+    {
+        engine::FontCache fonts;
+        for (const ArtSheet& sheet : sheets) ok = writeSheet(sheet, argv[2], argv[3], fonts) && ok;
+    }
+    ok = copyUnlisted(sheets, argv[2], argv[3]) && ok;
+    IMG_Quit();
+    SDL_Quit();
+    return ok ? 0 : 1;
+}
