@@ -68,7 +68,8 @@ bool readArtManifest(const std::string& path, std::vector<ArtSheet>& sheets, std
             error = name + ":" + std::to_string(lineNumber) + ": " + why;
             return false;
         };
-        if (f.size() != 6) return fail("expected 6 tab-separated fields: file x y width height label");
+        if (f.size() != 6)
+            return fail("expected 6 tab-separated fields: file x y width height label");
         rect.file = f[0];
         if (!number(f[1], rect.x) || !number(f[2], rect.y) || !number(f[3], rect.width) ||
             !number(f[4], rect.height))

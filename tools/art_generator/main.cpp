@@ -63,12 +63,12 @@ bool placeRealPicture(const fs::path& picturePath, const ArtSheet& sheet, const 
                       const fs::path& out) {
     SDL_Surface* picture = IMG_Load(picturePath.c_str());
     if (!picture) {
-        std::fprintf(stderr, "art generator: cannot read %s: %s\n", picturePath.c_str(), IMG_GetError());
+        std::fprintf(stderr, "art generator: cannot read %s: %s\n", picturePath.c_str(),
+                     IMG_GetError());
         return false;
     }
     const float pointsWide = sheet.widthPoints();
-    const float pictureScale =
-        pointsWide > 0 && picture->w >= 1.5f * pointsWide ? 2.0f : 1.0f;
+    const float pictureScale = pointsWide > 0 && picture->w >= 1.5f * pointsWide ? 2.0f : 1.0f;
     bool ok;
     if (pictureScale == folder.scale) {
         ok = copyFile(picturePath, out);
@@ -111,15 +111,18 @@ bool isListed(const std::vector<ArtSheet>& sheets, const std::string& file) {
     return false;
 }
 
-bool copyUnlisted(const std::vector<ArtSheet>& sheets, const fs::path& artDir, const fs::path& outDir) {
+bool copyUnlisted(const std::vector<ArtSheet>& sheets, const fs::path& artDir,
+                  const fs::path& outDir) {
     std::error_code ec;
     if (!fs::is_directory(artDir, ec)) return true;
     bool ok = true;
     for (const auto& entry : fs::directory_iterator(artDir, ec)) {
         const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || entry.path().extension() != ".png" || isListed(sheets, name))
+        if (!entry.is_regular_file() || entry.path().extension() != ".png" ||
+            isListed(sheets, name))
             continue;
-        for (const Folder& folder : kFolders) ok = copyFile(entry.path(), outDir / folder.name / name) && ok;
+        for (const Folder& folder : kFolders)
+            ok = copyFile(entry.path(), outDir / folder.name / name) && ok;
     }
     return ok;
 }

@@ -32,12 +32,18 @@ Rgb hsv(float hueDegrees, float s, float v) {
     const float x = c * (1 - std::fabs(std::fmod(h, 2.0f) - 1));
     const float m = v - c;
     Rgb rgb{0, 0, 0};
-    if (h < 1) rgb = {c, x, 0};
-    else if (h < 2) rgb = {x, c, 0};
-    else if (h < 3) rgb = {0, c, x};
-    else if (h < 4) rgb = {0, x, c};
-    else if (h < 5) rgb = {x, 0, c};
-    else rgb = {c, 0, x};
+    if (h < 1)
+        rgb = {c, x, 0};
+    else if (h < 2)
+        rgb = {x, c, 0};
+    else if (h < 3)
+        rgb = {0, c, x};
+    else if (h < 4)
+        rgb = {0, x, c};
+    else if (h < 5)
+        rgb = {x, 0, c};
+    else
+        rgb = {c, 0, x};
     return {rgb.r + m, rgb.g + m, rgb.b + m};
 }
 
@@ -73,7 +79,9 @@ char digitOf(const std::string& label) {
     return rest.size() == 1 && rest[0] >= '0' && rest[0] <= '9' ? rest[0] : 0;
 }
 
-bool isBackground(const ArtRect& r) { return r.width == 320 && r.height == 480; }
+bool isBackground(const ArtRect& r) {
+    return r.width == 320 && r.height == 480;
+}
 
 SDL_Rect pixelRect(const ArtRect& r, float scale) {
     const int left = static_cast<int>(std::floor(r.x * scale));
@@ -115,19 +123,22 @@ std::vector<std::string> layouts(const std::string& label) {
         };
         if (best == std::string::npos || distance(i) < distance(best)) best = i;
     }
-    if (best != std::string::npos) out.push_back(label.substr(0, best) + "\n" + label.substr(best + 1));
+    if (best != std::string::npos)
+        out.push_back(label.substr(0, best) + "\n" + label.substr(best + 1));
     return out;
 }
 
 // The largest pixel size, at most `maxSize`, at which `text` fits `width` × `height`.
-int fittingSize(engine::FontCache& fonts, const std::string& text, int width, int height, int maxSize) {
+int fittingSize(engine::FontCache& fonts, const std::string& text, int width, int height,
+                int maxSize) {
     constexpr int kReference = 32;
     TTF_Font* reference = fonts.get(kFont, kReference);
     if (!reference) return 0;
     int w = 0, h = 0;
     engine::measureTextPixels(reference, text, w, h);
     if (w <= 0 || h <= 0) return 0;
-    int size = std::min(maxSize, static_cast<int>(kReference * std::min(float(width) / w, float(height) / h)));
+    int size = std::min(
+        maxSize, static_cast<int>(kReference * std::min(float(width) / w, float(height) / h)));
     for (; size > 4; --size) {
         TTF_Font* font = fonts.get(kFont, size);
         if (!font) return 0;
@@ -142,8 +153,8 @@ struct TextPlacement {
     int size = 0;
 };
 
-TextPlacement bestPlacement(engine::FontCache& fonts, const std::string& label, int width, int height,
-                            int maxSize) {
+TextPlacement bestPlacement(engine::FontCache& fonts, const std::string& label, int width,
+                            int height, int maxSize) {
     TextPlacement best;
     for (const std::string& text : layouts(label)) {
         const int size = fittingSize(fonts, text, width, height, maxSize);
@@ -159,8 +170,8 @@ void write(SDL_Surface* s, engine::FontCache& fonts, const TextPlacement& placem
     TTF_Font* font = fonts.get(kFont, placement.size);
     SDL_Surface* text = font ? engine::rasterizeText(font, placement.text, ink) : nullptr;
     if (!text) return;
-    SDL_Rect at{box.x + (box.w - text->w) / 2, top >= 0 ? top : box.y + (box.h - text->h) / 2, text->w,
-                text->h};
+    SDL_Rect at{box.x + (box.w - text->w) / 2, top >= 0 ? top : box.y + (box.h - text->h) / 2,
+                text->w, text->h};
     SDL_SetClipRect(s, &box);
     SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(text, nullptr, s, &at);
@@ -173,8 +184,9 @@ void paintBackground(SDL_Surface* s, const ArtRect& r, float scale, engine::Font
     const SDL_Rect box = pixelRect(r, scale);
     gradient(s, box, p.top, p.bottom);
     const int margin = static_cast<int>(8 * scale);
-    const TextPlacement text = bestPlacement(fonts, r.label, box.w - 2 * margin,
-                                             static_cast<int>(48 * scale), static_cast<int>(22 * scale));
+    const TextPlacement text =
+        bestPlacement(fonts, r.label, box.w - 2 * margin, static_cast<int>(48 * scale),
+                      static_cast<int>(22 * scale));
     write(s, fonts, text, box, box.y + margin, toColor(p.bottom));
 }
 
@@ -188,7 +200,8 @@ void paintBox(SDL_Surface* s, const ArtRect& r, float scale, engine::FontCache& 
     const int width = box.w - 2 * inner, height = box.h - 2 * inner;
     if (width <= 0 || height <= 0) return;
     if (const char digit = digitOf(r.label)) {
-        const TextPlacement text = bestPlacement(fonts, std::string(1, digit), width, height, height);
+        const TextPlacement text =
+            bestPlacement(fonts, std::string(1, digit), width, height, height);
         write(s, fonts, text, box, -1, p.ink);
         return;
     }
@@ -206,8 +219,10 @@ SDL_Surface* paintStandIn(const ArtSheet& sheet, float scale, engine::FontCache&
     if (!s) return nullptr;
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
     for (const ArtRect& r : sheet.rects) {
-        if (isBackground(r)) paintBackground(s, r, scale, fonts);
-        else paintBox(s, r, scale, fonts);
+        if (isBackground(r))
+            paintBackground(s, r, scale, fonts);
+        else
+            paintBox(s, r, scale, fonts);
     }
     return s;
 }

@@ -10,8 +10,10 @@
 
 namespace {
 
-const std::map<std::string, Wave> kWaves = {{"sine", Wave::Sine},         {"square", Wave::Square},
-                                            {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
+const std::map<std::string, Wave> kWaves = {{"sine", Wave::Sine},
+                                            {"square", Wave::Square},
+                                            {"triangle", Wave::Triangle},
+                                            {"saw", Wave::Saw},
                                             {"noise", Wave::Noise}};
 const std::map<std::string, Envelope> kEnvelopes = {
     {"click", Envelope::Click}, {"pluck", Envelope::Pluck}, {"burst", Envelope::Burst},
@@ -19,31 +21,40 @@ const std::map<std::string, Envelope> kEnvelopes = {
     {"loop", Envelope::Loop}};
 
 double envelopeAt(Envelope envelope, double t, double length) {
-    const auto rise = [&](double seconds) { return seconds > 0 ? std::min(1.0, t / seconds) : 1.0; };
+    const auto rise = [&](double seconds) {
+        return seconds > 0 ? std::min(1.0, t / seconds) : 1.0;
+    };
     const auto fall = [&](double seconds) {
         return seconds > 0 ? std::clamp((length - t) / seconds, 0.0, 1.0) : 1.0;
     };
     switch (envelope) {
-        case Envelope::Click: return rise(0.001) * std::exp(-t / (length / 5)) * fall(0.003);
-        case Envelope::Pluck: return rise(0.003) * std::exp(-t / (length / 3)) * fall(0.005);
-        case Envelope::Burst: return rise(0.002) * std::exp(-t / (length / 2.5)) * fall(0.01);
-        case Envelope::Flat: return rise(0.01) * fall(0.03);
-        case Envelope::Swell: return std::min(1.0, t / (length * 0.9)) * fall(length * 0.1);
-        case Envelope::AttackDecay: return rise(length * 0.15) * fall(length * 0.85);
-        case Envelope::Loop: return 1.0;
+        case Envelope::Click:
+            return rise(0.001) * std::exp(-t / (length / 5)) * fall(0.003);
+        case Envelope::Pluck:
+            return rise(0.003) * std::exp(-t / (length / 3)) * fall(0.005);
+        case Envelope::Burst:
+            return rise(0.002) * std::exp(-t / (length / 2.5)) * fall(0.01);
+        case Envelope::Flat:
+            return rise(0.01) * fall(0.03);
+        case Envelope::Swell:
+            return std::min(1.0, t / (length * 0.9)) * fall(length * 0.1);
+        case Envelope::AttackDecay:
+            return rise(length * 0.15) * fall(length * 0.85);
+        case Envelope::Loop:
+            return 1.0;
     }
     return 1.0;
 }
 
 // The same noise on every build, so the generated files never change by themselves.
 class NoiseSource {
-public:
+  public:
     double next() {
         state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
         return static_cast<double>(state_ >> 11) / static_cast<double>(1ull << 53) * 2 - 1;
     }
 
-private:
+  private:
     uint64_t state_ = 0x853c49e6748fea9bull;
 };
 
@@ -55,7 +66,8 @@ bool parseNumber(const std::string& s, double& out) {
 
 }  // namespace
 
-bool readSoundRecipes(const std::string& path, std::vector<SoundRecipe>& recipes, std::string& error) {
+bool readSoundRecipes(const std::string& path, std::vector<SoundRecipe>& recipes,
+                      std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = path + ": cannot be read";
@@ -73,7 +85,8 @@ bool readSoundRecipes(const std::string& path, std::vector<SoundRecipe>& recipes
             return false;
         };
         if (f.size() != 10)
-            return fail("expected: name wave start_hz end_hz seconds envelope noise repeat gate_hz volume");
+            return fail(
+                "expected: name wave start_hz end_hz seconds envelope noise repeat gate_hz volume");
         SoundRecipe r;
         r.name = f[0];
         if (!kWaves.count(f[1])) return fail("unknown wave \"" + f[1] + "\"");
@@ -83,12 +96,14 @@ bool readSoundRecipes(const std::string& path, std::vector<SoundRecipe>& recipes
         double repeat = 1;
         if (!parseNumber(f[2], r.startHz) || !parseNumber(f[3], r.endHz) ||
             !parseNumber(f[4], r.seconds) || !parseNumber(f[6], r.noise) ||
-            !parseNumber(f[7], repeat) || !parseNumber(f[8], r.gateHz) || !parseNumber(f[9], r.volume))
+            !parseNumber(f[7], repeat) || !parseNumber(f[8], r.gateHz) ||
+            !parseNumber(f[9], r.volume))
             return fail("every field after the wave but the envelope must be a number");
         r.repeat = static_cast<int>(repeat);
         if (r.startHz <= 0 || r.endHz <= 0 || r.seconds <= 0 || r.repeat < 1 || r.noise < 0 ||
             r.noise > 1 || r.gateHz < 0 || r.volume <= 0 || r.volume > 1)
-            return fail("out of range: pitches and length > 0, repeat >= 1, noise 0..1, volume (0, 1]");
+            return fail(
+                "out of range: pitches and length > 0, repeat >= 1, noise 0..1, volume (0, 1]");
         recipes.push_back(r);
     }
     return true;
@@ -108,10 +123,18 @@ std::vector<int16_t> synthesize(const SoundRecipe& r, int sampleRate) {
         const double white = noise.next();
         double tone = 0;
         switch (r.wave) {
-            case Wave::Sine: tone = std::sin(2 * std::numbers::pi * phase); break;
-            case Wave::Square: tone = phase < 0.5 ? 1 : -1; break;
-            case Wave::Triangle: tone = 1 - 4 * std::fabs(phase - 0.5); break;
-            case Wave::Saw: tone = 2 * phase - 1; break;
+            case Wave::Sine:
+                tone = std::sin(2 * std::numbers::pi * phase);
+                break;
+            case Wave::Square:
+                tone = phase < 0.5 ? 1 : -1;
+                break;
+            case Wave::Triangle:
+                tone = 1 - 4 * std::fabs(phase - 0.5);
+                break;
+            case Wave::Saw:
+                tone = 2 * phase - 1;
+                break;
             case Wave::Noise: {
                 const double alpha = 1 - std::exp(-2 * std::numbers::pi * hz / sampleRate);
                 lowPassed += alpha * (white - lowPassed);
@@ -128,7 +151,8 @@ std::vector<int16_t> synthesize(const SoundRecipe& r, int sampleRate) {
     for (double s : signal) peak = std::max(peak, std::fabs(s));
     const double gain = peak > 0 ? r.volume * 32000 / peak : 0;
     std::vector<int16_t> samples(count);
-    for (size_t i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(std::lround(signal[i] * gain));
+    for (size_t i = 0; i < count; ++i)
+        samples[i] = static_cast<int16_t>(std::lround(signal[i] * gain));
     return samples;
 }
 

@@ -26,7 +26,8 @@ struct SoundRecipe {
 
 // Tab- or space-separated: name wave start_hz end_hz seconds envelope noise repeat gate_hz
 // volume; '#' starts a comment line. False with `error` ("sounds.tsv:4: ...") on a bad line.
-bool readSoundRecipes(const std::string& path, std::vector<SoundRecipe>& recipes, std::string& error);
+bool readSoundRecipes(const std::string& path, std::vector<SoundRecipe>& recipes,
+                      std::string& error);
 
 // The effect as 16-bit mono samples at `sampleRate`, its peak at the recipe's volume.
 std::vector<int16_t> synthesize(const SoundRecipe& recipe, int sampleRate);

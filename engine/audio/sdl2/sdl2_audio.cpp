@@ -38,12 +38,16 @@ Mix_Chunk* Sdl2Audio::chunk(const std::string& fullPath) {
         if (path == fullPath) return sound;
     }
     Mix_Chunk* sound = Mix_LoadWAV(fullPath.c_str());
-    if (!sound) logWarning("cannot load sound \"%s\": %s; it stays silent", fullPath.c_str(), Mix_GetError());
+    if (!sound)
+        logWarning("cannot load sound \"%s\": %s; it stays silent", fullPath.c_str(),
+                   Mix_GetError());
     chunks_.emplace_back(fullPath, sound);
     return sound;
 }
 
-void Sdl2Audio::preload(const std::string& fullPath) { chunk(fullPath); }
+void Sdl2Audio::preload(const std::string& fullPath) {
+    chunk(fullPath);
+}
 
 int Sdl2Audio::playOnFreeChannel(Mix_Chunk* sound, bool loop) {
     const int loops = loop ? -1 : 0;
@@ -83,8 +87,12 @@ bool Sdl2Audio::isPlaying(unsigned id) const {
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
-void Sdl2Audio::pauseAll() { Mix_Pause(-1); }
-void Sdl2Audio::resumeAll() { Mix_Resume(-1); }
+void Sdl2Audio::pauseAll() {
+    Mix_Pause(-1);
+}
+void Sdl2Audio::resumeAll() {
+    Mix_Resume(-1);
+}
 
 void Sdl2Audio::stopAll() {
     Mix_HaltChannel(-1);

@@ -16,7 +16,7 @@ namespace engine {
 // finished id is simply no longer playing. Loaded sounds stay cached; a file that cannot be
 // loaded is warned about once and stays silent.
 class Sdl2Audio : public AudioBackend {
-public:
+  public:
     // Null, without any message, when no audio device can be opened.
     static std::unique_ptr<Sdl2Audio> tryCreate();
     ~Sdl2Audio() override;
@@ -31,7 +31,7 @@ public:
     void resumeAll() override;
     void stopAll() override;
 
-private:
+  private:
     Sdl2Audio() = default;
     Mix_Chunk* chunk(const std::string& fullPath);
     int channelOf(unsigned id) const;

@@ -12,7 +12,7 @@ namespace engine {
 // Opened SDL_ttf fonts, one per (file, face, pixel size, bold). Starts SDL_ttf for as long as it
 // lives. Fonts stay open until the cache goes.
 class FontCache {
-public:
+  public:
     FontCache();
     ~FontCache();
     FontCache(const FontCache&) = delete;
@@ -22,7 +22,7 @@ public:
     // file) when no font can be opened.
     TTF_Font* get(const std::string& fontName, int pixelSize);
 
-private:
+  private:
     struct Entry {
         std::string path;
         int index;

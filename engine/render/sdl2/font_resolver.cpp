@@ -26,8 +26,8 @@ bool containsBold(const std::string& name) {
 
 bool looksLikeFile(const std::string& name) {
     const std::string lower = normalised(name);
-    const bool fontSuffix = lower.ends_with(".ttf") || lower.ends_with(".otf") ||
-                            lower.ends_with(".ttc");
+    const bool fontSuffix =
+        lower.ends_with(".ttf") || lower.ends_with(".otf") || lower.ends_with(".ttc");
     std::error_code ec;
     return fontSuffix && std::filesystem::is_regular_file(name, ec);
 }
@@ -70,8 +70,9 @@ std::optional<FontFace> match(const std::string& family, bool bold, Need need) {
 
     std::optional<FontFace> face;
     FcChar8* file = nullptr;
-    const bool acceptable = (need == Need::Anything) ||
-                            (drawsJapanese(font) && (need != Need::ExactFamily || hasFamily(font, family)));
+    const bool acceptable =
+        (need == Need::Anything) ||
+        (drawsJapanese(font) && (need != Need::ExactFamily || hasFamily(font, family)));
     if (acceptable && FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) {
         face = FontFace{};
         face->path = reinterpret_cast<const char*>(file);
@@ -118,8 +119,9 @@ FontFace FontResolver::lookUp(const std::string& name) {
     if (auto face = match("", bold, Need::Japanese)) return *face;
     if (!warnedNoJapanese_) {
         warnedNoJapanese_ = true;
-        logWarning("no font with Japanese glyphs found (install fonts-ipaexfont-gothic); "
-                   "Japanese text will show as boxes");
+        logWarning(
+            "no font with Japanese glyphs found (install fonts-ipaexfont-gothic); "
+            "Japanese text will show as boxes");
     }
     if (auto face = match("sans-serif", bold, Need::Anything)) return *face;
     return {};

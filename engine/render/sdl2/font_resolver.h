@@ -19,7 +19,7 @@ struct FontFace {
 // gives way to IPAex Gothic, then to any Japanese face, then to any face at all. "Bold"
 // anywhere in the name asks for bold. A name that is an existing font file is used as it is.
 class FontResolver {
-public:
+  public:
     static constexpr const char* kDefaultFamily = "IPAexGothic";
 
     FontResolver() = default;
@@ -30,7 +30,7 @@ public:
 
     FontFace resolve(const std::string& name);
 
-private:
+  private:
     FontFace lookUp(const std::string& name);
 
     std::vector<std::pair<std::string, FontFace>> cache_;

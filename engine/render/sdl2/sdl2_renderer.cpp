@@ -38,7 +38,8 @@ std::unique_ptr<Sdl2Renderer> Sdl2Renderer::createForWindow(SDL_Window* window) 
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return std::unique_ptr<Sdl2Renderer>(new Sdl2Renderer(renderer, nullptr, software));
 }
 
@@ -56,13 +57,16 @@ std::unique_ptr<Sdl2Renderer> Sdl2Renderer::createOffscreen(int width, int heigh
 }
 
 Sdl2Renderer::Sdl2Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software)
-    : renderer_(renderer), target_(target), software_(software), fonts_(std::make_unique<FontCache>()) {}
+    : renderer_(renderer),
+      target_(target),
+      software_(software),
+      fonts_(std::make_unique<FontCache>()) {}
 
 Sdl2Renderer::~Sdl2Renderer() {
     for (Texture* texture : textures_) {
         releaseHandle(*texture);
-        texture->setup(texture->getPixelsWide(), texture->getPixelsHigh(), texture->getContentScale(),
-                       nullptr, nullptr);
+        texture->setup(texture->getPixelsWide(), texture->getPixelsHigh(),
+                       texture->getContentScale(), nullptr, nullptr);
     }
     textures_.clear();
     fonts_.reset();
@@ -149,7 +153,8 @@ SDL_Texture* Sdl2Renderer::handleFor(Texture* texture) {
 
 // --- Text ------------------------------------------------------------------------------------
 
-Size Sdl2Renderer::measureText(const std::string& text, const std::string& fontName, float fontSize) {
+Size Sdl2Renderer::measureText(const std::string& text, const std::string& fontName,
+                               float fontSize) {
     const float scale = std::max(0.01f, TextureCache::shared().getContentScale());
     TTF_Font* font = fonts_->get(fontName, static_cast<int>(std::lround(fontSize * scale)));
     if (!font) return {0, 0};
@@ -181,7 +186,8 @@ TextImage Sdl2Renderer::renderText(const std::string& text, const std::string& f
 
 // --- Frames ----------------------------------------------------------------------------------
 
-void Sdl2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort, Size frameSize) {
+void Sdl2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
+                             Size frameSize) {
     drawCalls_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -222,7 +228,8 @@ void Sdl2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect vie
             SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(command.blend));
         }
         SDL_RenderGeometry(renderer_, handle, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data() + command.firstIndex, static_cast<int>(command.indexCount));
+                           indices_.data() + command.firstIndex,
+                           static_cast<int>(command.indexCount));
         ++drawCalls_;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -236,7 +243,8 @@ bool Sdl2Renderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& heigh
     width = outputWidth();
     height = outputHeight();
     rgba.assign(static_cast<size_t>(width) * height * 4, 0);
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                                width * 4) == 0;
 }
 
 bool Sdl2Renderer::savePng(const std::string& path) {
@@ -244,8 +252,8 @@ bool Sdl2Renderer::savePng(const std::string& path) {
     int w = 0, h = 0;
     bool ok = readPixels(rgba, w, h);
     if (ok) {
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4,
+                                                                  SDL_PIXELFORMAT_RGBA32);
         ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
         if (surface) SDL_FreeSurface(surface);
     }

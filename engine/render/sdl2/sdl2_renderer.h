@@ -22,7 +22,7 @@ class FontCache;
 // mode goes out as one SDL_RenderGeometry call. Texture coordinates: v = 0 is the image's top row.
 // Textures it made are detached (left empty, not freed) when it goes, so they never dangle.
 class Sdl2Renderer : public Renderer {
-public:
+  public:
     // Accelerated, else software. Null, with one message on stderr, when SDL refuses both.
     static std::unique_ptr<Sdl2Renderer> createForWindow(SDL_Window* window);
     // A software renderer on a `width` × `height` pixel surface. Null (and a message) on failure.
@@ -41,7 +41,8 @@ public:
                          float contentScale) override;
     // Clears to black, then draws the design area into `viewPort` (pixels, origin lower left,
     // scaled when the output is not `frameSize` pixels). Nothing reaches the letterbox bars.
-    void drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort, Size frameSize) override;
+    void drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
+                   Size frameSize) override;
 
     // Shows the last drawn frame in the window (nothing for offscreen).
     void present();
@@ -58,9 +59,10 @@ public:
     int outputWidth() const;
     int outputHeight() const;
 
-private:
+  private:
     Sdl2Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software);
-    void adopt(Texture& texture, int pixelsWide, int pixelsHigh, float contentScale, SDL_Texture* handle);
+    void adopt(Texture& texture, int pixelsWide, int pixelsHigh, float contentScale,
+               SDL_Texture* handle);
     void releaseHandle(Texture& texture);
     // The SDL texture for a command; textures made by another backend are loaded again here.
     SDL_Texture* handleFor(Texture* texture);

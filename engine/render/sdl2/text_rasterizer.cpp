@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-int rowHeight(TTF_Font* font) { return std::max(TTF_FontLineSkip(font), TTF_FontHeight(font)); }
+int rowHeight(TTF_Font* font) {
+    return std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+}
 
 int lineWidth(TTF_Font* font, const std::string& line) {
     int w = 0, h = 0;
@@ -23,7 +25,8 @@ std::vector<std::string> splitLines(const std::string& text) {
     size_t start = 0;
     for (;;) {
         const size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        lines.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos) return lines;
         start = end + 1;
     }
@@ -40,7 +43,8 @@ SDL_Surface* rasterizeText(TTF_Font* font, const std::string& text, SDL_Color co
     int width = 0, height = 0;
     measureTextPixels(font, text, width, height);
     if (width <= 0 || height <= 0) return nullptr;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!target) return nullptr;
     // Transparent pixels of the text's own colour, so blending leaves no dark fringe.
     SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, color.r, color.g, color.b, 0));

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Application;
+class Sdl2Renderer;
+}  // namespace engine
+
+namespace desktop {
+
+struct WindowOptions {
+    engine::Application* app = nullptr;  // not owned; launched by the window
+    int width = 640;                     // window size in screen units
+    int height = 960;
+    std::string title = "milkatos";
+    // Stop after this much real time (0: when the window is closed); for checks under Xvfb.
+    double maxSeconds = 0;
+};
+
+// Opens a resizable window with the SDL renderer and the SDL sound (silence when there is no
+// audio device), sets the view's frame size from the window's pixels, launches the app and plays
+// at 60 frames a second until the window closes. The file search paths, the resource root and the
+// writable folder are the caller's. Returns the exit status: 0, or 1 with a message on stderr
+// when there is no display or the game does not start.
+int runWindowed(const WindowOptions& options);
+
+// The software renderer drawing into memory at the view's frame size of its first use (later
+// frames are scaled to it), kept until exit. A headless run that will take a screenshot makes it
+// current (engine::Renderer::setCurrent) before launch, so that textures and labels are made by it.
+engine::Sdl2Renderer* headlessRenderer();
+
+// Draws the director's current picture with headlessRenderer() into the PNG `path`; needs no
+// display. Images loaded by another backend are loaded again; labels rasterised by another
+// backend are left out. False with `error` set on failure.
+bool saveHeadlessScreenshot(const std::string& path, std::string& error);
+
+}  // namespace desktop
