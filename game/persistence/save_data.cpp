@@ -48,6 +48,7 @@ void SaveData::purge() {
 }
 
 bool SaveData::isXMLFileExist() {
+    initXMLFilePath();
     FILE* file = std::fopen(m_sFilePath.c_str(), "rb");
     if (!file) return false;
     std::fclose(file);
@@ -75,6 +76,7 @@ bool SaveData::saveDocument(const XMLDocument& doc) {
 }
 
 bool SaveData::createXMLFile() {
+    initXMLFilePath();
     XMLDocument doc;
     doc.InsertEndChild(doc.NewDeclaration());
     doc.InsertEndChild(doc.NewElement(kRootName));
