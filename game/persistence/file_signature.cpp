@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -56,7 +57,6 @@ bool FileSignature::hashOfFile(const std::string& path, std::string& digest, uns
     if (!file || !isRegularFile(file.get())) return false;
     const long length = lengthOf(file.get());
     if (length < 0 || length > kMaxDataFileSize) return false;
-    // Zero-filled, so a short read hashes zeros rather than whatever the memory held.
     std::vector<unsigned char> buffer;
     try {
         buffer.resize(static_cast<size_t>(length));
@@ -65,7 +65,19 @@ bool FileSignature::hashOfFile(const std::string& path, std::string& digest, uns
     }
     const size_t read = std::fread(buffer.data(), 1, buffer.size(), file.get());
     file.reset();
-    if (read > 0) buffer[0] ^= saltMask(salt);
+    return hashOfReadBytes(buffer.data(), read, buffer.size(), digest, salt);
+}
+
+bool FileSignature::hashOfReadBytes(const unsigned char* read, size_t readCount, size_t length,
+                                    std::string& digest, unsigned int salt) {
+    std::vector<unsigned char> buffer;
+    try {
+        buffer.assign(length, 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    std::copy_n(read, std::min(readCount, length), buffer.begin());
+    if (readCount > 0 && length > 0) buffer[0] ^= saltMask(salt);
     return md5Hex(buffer.data(), buffer.size(), digest);
 }
 

@@ -9,6 +9,10 @@ class FileSignature {
     // The salted digest of the file's bytes. False, leaving `digest` untouched, when the file
     // cannot be opened or read into memory.
     static bool hashOfFile(const std::string& path, std::string& digest, unsigned int salt);
+    // The salted digest over `length` bytes of which only the first `readCount` could be read:
+    // the missing ones count as zeros.
+    static bool hashOfReadBytes(const unsigned char* read, size_t readCount, size_t length,
+                                std::string& digest, unsigned int salt);
     // Draws a new salt and signs the data file; nothing is written when the data file cannot be
     // hashed.
     static void writeFileSignature(const std::string& dataPath, const std::string& signaturePath);
