@@ -41,8 +41,8 @@ void appendPinch(std::vector<ScriptStep>& out, double cx, double cy, double d1, 
     out.push_back(ScriptStep::touch(Phase::Began, 1, cx + d1 / 2, cy, line));
     out.push_back(ScriptStep::advance(1, line));
     for (uint64_t i = 1; i <= moves; ++i) {
-        const double t = static_cast<double>(i) / static_cast<double>(moves);
-        const double half = (d1 + (d2 - d1) * t) / 2;
+        const double n = static_cast<double>(moves), k = static_cast<double>(i);
+        const double half = (d1 + (d2 - d1) * k / n) / 2;
         out.push_back(ScriptStep::touch(Phase::Moved, 0, cx - half, cy, line));
         out.push_back(ScriptStep::touch(Phase::Moved, 1, cx + half, cy, line));
         out.push_back(ScriptStep::advance(1, line));

@@ -92,7 +92,10 @@ void Monkey::fingers(std::vector<ScriptStep>& out) {
 }
 
 void Monkey::pinch(std::vector<ScriptStep>& out) {
-    appendPinch(out, pointX(), pointY(), std::round(uniform(10, 300)), std::round(uniform(10, 300)),
+    // Both fingers stay on the screen, as they must on a device.
+    const double cx = pointX(), cy = pointY();
+    const double widest = 2 * std::min(cx, kWidth - cx);
+    appendPinch(out, cx, cy, std::round(uniform(0, widest)), std::round(uniform(0, widest)),
                 uniform(0.1, 1.0));
 }
 

@@ -16,7 +16,7 @@ struct Script {
 };
 
 // The most steps a script may expand to; more is taken for a mistake in a repeat count.
-inline constexpr size_t kMostScriptSteps = 2'000'000;
+inline constexpr size_t kMostScriptSteps = 1'000'000;
 
 // Reads the text of a script; `fileName` only names it in messages.
 Script readScript(std::string_view text, const std::string& fileName);
