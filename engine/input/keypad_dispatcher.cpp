@@ -16,7 +16,8 @@ void walkSnapshot(std::vector<E>& live, F call) {
     std::vector<uint64_t> order;
     for (const E& e : live) order.push_back(e.serial);
     for (uint64_t serial : order) {
-        auto it = std::find_if(live.begin(), live.end(), [&](const E& e) { return e.serial == serial; });
+        auto it =
+            std::find_if(live.begin(), live.end(), [&](const E& e) { return e.serial == serial; });
         if (it == live.end()) continue;
         auto* delegate = it->delegate;
         RetainGuard keep(dynamic_cast<Ref*>(delegate));
@@ -55,6 +56,12 @@ void Accelerometer::removeDelegate(AccelerometerDelegate* delegate) {
 
 bool Accelerometer::hasDelegate(const AccelerometerDelegate* delegate) const {
     return containsDelegate(delegates_, delegate);
+}
+
+void Accelerometer::reset() {
+    delegates_.clear();
+    reading_ = {};
+    hasReading_ = false;
 }
 
 void Accelerometer::setReading(double x, double y, double z) {

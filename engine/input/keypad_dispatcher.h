@@ -7,7 +7,7 @@
 namespace engine {
 
 class KeypadDelegate {
-public:
+  public:
     virtual ~KeypadDelegate() = default;
     virtual void keyBackClicked() {}
     virtual void keyMenuClicked() {}
@@ -16,15 +16,16 @@ public:
 // The back key goes to every registered delegate in registration order. Delegates removed
 // during a dispatch are not called again; delegates added during it hear the next press.
 class KeypadDispatcher {
-public:
+  public:
     void addDelegate(KeypadDelegate* delegate);
     void removeDelegate(KeypadDelegate* delegate);
     bool hasDelegate(const KeypadDelegate* delegate) const;
+    void removeAllDelegates() { delegates_.clear(); }
     void dispatchBackClicked();
     void dispatchMenuClicked();
     size_t delegateCount() const { return delegates_.size(); }
 
-private:
+  private:
     struct Entry {
         KeypadDelegate* delegate;
         uint64_t serial;
@@ -39,7 +40,7 @@ struct Acceleration {
 };
 
 class AccelerometerDelegate {
-public:
+  public:
     virtual ~AccelerometerDelegate() = default;
     virtual void didAccelerate(const Acceleration& sample) = 0;
 };
@@ -47,10 +48,12 @@ public:
 // One sample per frame to every registered delegate (each layer registers on its own, so a
 // leaving layer cannot switch off the arriving one).
 class Accelerometer {
-public:
+  public:
     void addDelegate(AccelerometerDelegate* delegate);
     void removeDelegate(AccelerometerDelegate* delegate);
     bool hasDelegate(const AccelerometerDelegate* delegate) const;
+    // No delegates and no reading, as at start.
+    void reset();
     // The reading that the device reports from now on.
     void setReading(double x, double y, double z);
     bool hasReading() const { return hasReading_; }
@@ -58,7 +61,7 @@ public:
     // Hands the current reading, stamped `timestamp`, to every delegate.
     void deliver(double timestamp);
 
-private:
+  private:
     struct Entry {
         AccelerometerDelegate* delegate;
         uint64_t serial;

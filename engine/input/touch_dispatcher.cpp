@@ -101,80 +101,73 @@ void TouchDispatcher::applyPending() {
     }
 }
 
+namespace {
+void callTargeted(TargetedTouchDelegate* d, TouchDispatcher::Phase phase, Touch* touch) {
+    using Phase = TouchDispatcher::Phase;
+    if (phase == Phase::Moved) d->onTouchMoved(touch);
+    if (phase == Phase::Ended) d->onTouchEnded(touch);
+    if (phase == Phase::Cancelled) d->onTouchCancelled(touch);
+}
+
+void callStandard(StandardTouchDelegate* d, TouchDispatcher::Phase phase, const TouchSet& set) {
+    using Phase = TouchDispatcher::Phase;
+    if (phase == Phase::Began) d->onTouchesBegan(set);
+    if (phase == Phase::Moved) d->onTouchesMoved(set);
+    if (phase == Phase::Ended) d->onTouchesEnded(set);
+    if (phase == Phase::Cancelled) d->onTouchesCancelled(set);
+}
+
+template <class E>
+std::vector<uint64_t> serials(const std::vector<E>& entries) {
+    std::vector<uint64_t> out;
+    for (const E& e : entries) out.push_back(e.serial);
+    return out;
+}
+
+// Entries are looked up again by serial after every callback: the list may have changed.
+template <class E>
+E* findBySerial(std::vector<E>& entries, uint64_t serial) {
+    auto it = std::find_if(entries.begin(), entries.end(),
+                           [&](const E& e) { return e.serial == serial; });
+    return it == entries.end() ? nullptr : &*it;
+}
+}  // namespace
+
+bool TouchDispatcher::deliverTargeted(Phase phase, Touch* touch) {
+    for (uint64_t serial : serials(targeted_)) {
+        Targeted* entry = findBySerial(targeted_, serial);
+        if (!entry) continue;  // removed during this dispatch
+        TargetedTouchDelegate* d = entry->delegate;
+        const bool swallows = entry->swallows;
+        RetainGuard keep(asRef(d));
+        if (phase == Phase::Began) {
+            if (!d->onTouchBegan(touch)) continue;
+            if (Targeted* live = findBySerial(targeted_, serial)) live->claimed.push_back(touch);
+        } else {
+            auto c = std::find(entry->claimed.begin(), entry->claimed.end(), touch);
+            if (c == entry->claimed.end()) continue;
+            if (phase != Phase::Moved) entry->claimed.erase(c);
+            callTargeted(d, phase, touch);
+        }
+        if (swallows) return false;
+    }
+    return true;
+}
+
+void TouchDispatcher::deliverStandard(Phase phase, Touch* touch) {
+    const TouchSet set{touch};
+    for (uint64_t serial : serials(standard_)) {
+        Standard* entry = findBySerial(standard_, serial);
+        if (!entry) continue;
+        StandardTouchDelegate* d = entry->delegate;
+        RetainGuard keep(asRef(d));
+        callStandard(d, phase, set);
+    }
+}
+
 void TouchDispatcher::dispatch(Phase phase, Touch* touch) {
     ++dispatching_;
-    bool stillInSet = true;
-
-    std::vector<uint64_t> order;
-    for (const Targeted& t : targeted_) order.push_back(t.serial);
-    for (uint64_t serial : order) {
-        auto it = std::find_if(targeted_.begin(), targeted_.end(),
-                               [&](const Targeted& t) { return t.serial == serial; });
-        if (it == targeted_.end()) continue;  // removed during this dispatch
-        TargetedTouchDelegate* d = it->delegate;
-        const bool swallows = it->swallows;
-        RetainGuard keep(asRef(d));
-        bool claimedHere = false;
-        if (phase == Phase::Began) {
-            if (d->onTouchBegan(touch)) {
-                claimedHere = true;
-                auto live = std::find_if(targeted_.begin(), targeted_.end(),
-                                         [&](const Targeted& t) { return t.serial == serial; });
-                if (live != targeted_.end()) live->claimed.push_back(touch);
-            }
-        } else {
-            auto& claimed = it->claimed;
-            auto c = std::find(claimed.begin(), claimed.end(), touch);
-            if (c == claimed.end()) continue;
-            claimedHere = true;
-            if (phase != Phase::Moved) claimed.erase(c);
-            switch (phase) {
-                case Phase::Moved:
-                    d->onTouchMoved(touch);
-                    break;
-                case Phase::Ended:
-                    d->onTouchEnded(touch);
-                    break;
-                case Phase::Cancelled:
-                    d->onTouchCancelled(touch);
-                    break;
-                case Phase::Began:
-                    break;
-            }
-        }
-        if (claimedHere && swallows) {
-            stillInSet = false;
-            break;
-        }
-    }
-
-    if (stillInSet) {
-        const TouchSet set{touch};
-        std::vector<uint64_t> standardOrder;
-        for (const Standard& s : standard_) standardOrder.push_back(s.serial);
-        for (uint64_t serial : standardOrder) {
-            auto it = std::find_if(standard_.begin(), standard_.end(),
-                                   [&](const Standard& s) { return s.serial == serial; });
-            if (it == standard_.end()) continue;
-            StandardTouchDelegate* d = it->delegate;
-            RetainGuard keep(asRef(d));
-            switch (phase) {
-                case Phase::Began:
-                    d->onTouchesBegan(set);
-                    break;
-                case Phase::Moved:
-                    d->onTouchesMoved(set);
-                    break;
-                case Phase::Ended:
-                    d->onTouchesEnded(set);
-                    break;
-                case Phase::Cancelled:
-                    d->onTouchesCancelled(set);
-                    break;
-            }
-        }
-    }
-
+    if (deliverTargeted(phase, touch)) deliverStandard(phase, touch);
     if (--dispatching_ == 0) applyPending();
 }
 

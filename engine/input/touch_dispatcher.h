@@ -10,10 +10,9 @@ namespace engine {
 
 // Delivers each touch event to targeted handlers (ascending priority; at equal priority the one
 // registered last first; a swallowing handler that claims a touch hides it from the rest), then
-// to standard handlers with the touches left. A handler that claims without swallowing still
-// lets every later handler see the touch.
-// Handlers added during a dispatch first hear the next event; a handler removed during a
-// dispatch is not called again.
+// to standard handlers, in the same order, with the touches left. A handler that claims without
+// swallowing still lets every later handler see the touch. Handlers added during a dispatch first
+// hear the next event; a handler removed during a dispatch is not called again.
 class TouchDispatcher {
   public:
     enum class Phase { Began, Moved, Ended, Cancelled };
@@ -67,6 +66,9 @@ class TouchDispatcher {
     };
 
     void dispatch(Phase phase, Touch* touch);
+    // False when a swallowing handler took the touch.
+    bool deliverTargeted(Phase phase, Touch* touch);
+    void deliverStandard(Phase phase, Touch* touch);
     void applyPending();
     void insertTargeted(TargetedTouchDelegate* d, int priority, bool swallows);
     void insertStandard(StandardTouchDelegate* d, int priority);

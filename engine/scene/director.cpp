@@ -8,6 +8,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/event_log.h"
+#include "engine/base/log.h"
 #include "engine/platform/view.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
@@ -36,7 +37,9 @@ struct Director::FadeState {
     Color3B color;
 };
 
-Director::Director() { scheduler_.setActionManager(&actionManager_); }
+Director::Director() {
+    scheduler_.setActionManager(&actionManager_);
+}
 
 Director& Director::shared() {
     // Never destroyed: nodes that outlive main still unschedule through it.
@@ -44,7 +47,9 @@ Director& Director::shared() {
     return *g_director;
 }
 
-bool Director::exists() { return g_director != nullptr; }
+bool Director::exists() {
+    return g_director != nullptr;
+}
 
 void Director::reset() {
     if (transition_) finishTransition();
@@ -64,6 +69,8 @@ void Director::reset() {
     touchDispatcher_.cancelAllTouches(getWinSize().height);
     touchDispatcher_.removeAllDelegates();
     touchDispatcher_.setDispatchEvents(true);
+    keypadDispatcher_.removeAllDelegates();
+    accelerometer_.reset();
     AutoreleasePool::shared().drain();
     frame_ = 0;
     Clock::setFrame(0);
@@ -84,8 +91,12 @@ void Director::setContentScaleFactor(float scale) {
     TextureCache::shared().setContentScale(scale);
 }
 
-Point Director::convertToGL(const Point& uiPoint) const { return {uiPoint.x, getWinSize().height - uiPoint.y}; }
-Point Director::convertToUI(const Point& glPoint) const { return {glPoint.x, getWinSize().height - glPoint.y}; }
+Point Director::convertToGL(const Point& uiPoint) const {
+    return {uiPoint.x, getWinSize().height - uiPoint.y};
+}
+Point Director::convertToUI(const Point& glPoint) const {
+    return {glPoint.x, getWinSize().height - glPoint.y};
+}
 
 // --- Scenes -------------------------------------------------------------------------------
 
@@ -102,14 +113,24 @@ void Director::runWithScene(Scene* scene) {
     scene->onEnterTransitionDidFinish();
 }
 
+bool Director::isAlreadyShown(Scene* scene) const {
+    Scene* shown = scene;
+    if (auto* fade = dynamic_cast<TransitionFade*>(scene)) shown = fade->getIncoming();
+    if (shown != getRunningScene()) return false;
+    logWarning("Director: the scene asked for is already the running one; the request is ignored");
+    return true;
+}
+
 void Director::pushScene(Scene* scene) {
-    assert(scene);
+    assert(scene && "pushScene: the scene is null");
+    if (!scene || isAlreadyShown(scene)) return;
     next_ = scene;
     nextIsPush_ = true;
 }
 
 void Director::replaceScene(Scene* scene) {
-    assert(scene);
+    assert(scene && "replaceScene: the scene is null");
+    if (!scene || isAlreadyShown(scene)) return;
     if (stack_.empty()) {
         runWithScene(scene);
         return;
@@ -119,6 +140,7 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::popScene() {
+    if (transition_) finishTransition();
     if (stack_.size() < 2) return;
     RefPtr<Scene> top = stack_.back();
     stack_.pop_back();
@@ -133,7 +155,9 @@ void Director::popScene() {
     below->onEnterTransitionDidFinish();
 }
 
-Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+Scene* Director::getRunningScene() const {
+    return stack_.empty() ? nullptr : stack_.back().get();
+}
 
 void Director::applySceneChange() {
     if (!next_) {
@@ -203,7 +227,9 @@ void Director::queueTouch(TouchDispatcher::Phase phase, int id, Point pixel) {
     input_.push_back({false, phase, id, pixel});
 }
 
-void Director::queueBackKey() { input_.push_back({true, TouchDispatcher::Phase::Began, 0, {}}); }
+void Director::queueBackKey() {
+    input_.push_back({true, TouchDispatcher::Phase::Began, 0, {}});
+}
 
 void Director::dispatchInput() {
     std::vector<InputEvent> events;
@@ -240,10 +266,12 @@ void Director::buildRenderQueue() {
     if (transition_) {
         const int half = transition_->total / 2;
         const int f = transition_->frames;
-        const int alpha = f < half ? 255 * f / half : 255 * (transition_->total - f) / (transition_->total - half);
+        const int alpha = f < half ? 255 * f / half
+                                   : 255 * (transition_->total - f) / (transition_->total - half);
         const Size win = getWinSize();
         const Color3B c = transition_->color;
-        queue_.addColorRect({0, 0, win.width, win.height}, {c.r, c.g, c.b, static_cast<uint8_t>(alpha)});
+        queue_.addColorRect({0, 0, win.width, win.height},
+                            {c.r, c.g, c.b, static_cast<uint8_t>(alpha)});
     }
 }
 

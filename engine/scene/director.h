@@ -39,7 +39,7 @@ class View;
 // A replace or push without a transition switches in step 3 of the request frame; the incoming
 // scene gets onEnter and onEnterTransitionDidFinish together.
 class Director {
-public:
+  public:
     static Director& shared();
     static bool exists();
     // Ends every scene and clears every queue, timer and handler: a fresh director for tests
@@ -72,8 +72,10 @@ public:
     // The first scene; it enters at once.
     void runWithScene(Scene* scene);
     void pushScene(Scene* scene);
-    // Replaces the top of the stack; pass a TransitionFade to fade.
+    // Replaces the top of the stack; pass a TransitionFade to fade. Asking for the scene that
+    // already runs (directly or as the fade's incoming scene) is ignored with a warning.
     void replaceScene(Scene* scene);
+    // At once, not at the frame boundary; a running fade is finished first.
     void popScene();
     // The top of the stack (during a fade, the incoming scene).
     Scene* getRunningScene() const;
@@ -84,7 +86,9 @@ public:
     // `pixel` in frame pixels, origin top left.
     void queueTouch(TouchDispatcher::Phase phase, int id, Point pixel);
     void queueBackKey();
-    void setAccelerometerReading(double x, double y, double z) { accelerometer_.setReading(x, y, z); }
+    void setAccelerometerReading(double x, double y, double z) {
+        accelerometer_.setReading(x, y, z);
+    }
 
     // --- Frames -----------------------------------------------------------------------------
     void stepFrame(float dt = 1.0f / 60.0f);
@@ -98,7 +102,7 @@ public:
     // Fills the render queue with the current picture; no backend is called.
     void buildRenderQueue();
 
-private:
+  private:
     Director();
     struct InputEvent {
         bool back;
@@ -115,6 +119,7 @@ private:
     void advanceTransition();
     void finishTransition();
     void logScene(Scene* scene) const;
+    bool isAlreadyShown(Scene* scene) const;
 
     Scheduler scheduler_;
     ActionManager actionManager_;

@@ -125,3 +125,43 @@ TEST_F(Fade, AReplaceWithoutATransitionSwitchesInTheRequestFrame) {
     EXPECT_EQ(log, (Log{"2 a.exitStarted", "2 a.exit", "2 a.cleanup", "2 b.enter", "2 b.entered",
                         "2 a.deleted"}));
 }
+
+TEST_F(Fade, AskingForTheSceneThatAlreadyRunsIsIgnored) {
+    LifecycleScene* a = scene("a");
+    Director::shared().runWithScene(a);
+    LifecycleScene* b = scene("b");
+    fadeTo(b);
+    frames(5);
+    log.clear();
+    fadeTo(b);
+    Director::shared().replaceScene(b);
+    Director::shared().pushScene(b);
+    frames(1);
+    EXPECT_TRUE(log.empty());
+    frames(25);
+    EXPECT_EQ(log, (Log{"30 a.exit", "30 b.entered", "30 a.cleanup", "30 a.deleted"}));
+    EXPECT_TRUE(b->isRunning());
+}
+
+TEST_F(Fade, ABadDurationStillGivesAFadeThatEnds) {
+    for (float duration : {std::nanf(""), -1.0f, 0.0f}) {
+        auto* fade = TransitionFade::create(duration, scene("x"), kWhite);
+        ASSERT_NE(fade, nullptr);
+        EXPECT_EQ(fade->getTotalFrames(), 2) << duration;
+    }
+    EXPECT_EQ(TransitionFade::create(1e30f, scene("y"), kWhite)->getTotalFrames(), 36000);
+}
+
+TEST_F(Fade, APopDuringAFadeFinishesTheFadeFirst) {
+    Director::shared().runWithScene(scene("root"));
+    Director::shared().pushScene(scene("title"));
+    frames(1);
+    fadeTo(scene("next"));
+    frames(3);
+    log.clear();
+    Director::shared().popScene();
+    EXPECT_EQ(log, (Log{"4 title.exit", "4 next.entered", "4 title.cleanup", "4 title.deleted",
+                        "4 next.exitStarted", "4 next.exit", "4 next.cleanup", "4 root.enter",
+                        "4 root.entered", "4 next.deleted"}));
+    EXPECT_EQ(Director::shared().getSceneStackSize(), 1u);
+}
