@@ -22,7 +22,7 @@ void ActionInstant::step(float) {
 }
 
 bool ActionInterval::initWithDuration(float duration) {
-    duration_ = duration;
+    duration_ = duration > 0 ? duration : 0;
     elapsed_ = 0;
     firstTick_ = true;
     return true;
@@ -36,15 +36,23 @@ void ActionInterval::startWithTarget(Node* target) {
     firstTick_ = true;
 }
 
-void ActionInterval::step(float dt) {
+void ActionInterval::advance(float dt) {
     if (firstTick_) {
         firstTick_ = false;
         elapsed_ = 0;
     } else {
         elapsed_ += dt;
     }
-    float t = duration_ <= FLT_EPSILON ? 1.0f : elapsed_ / std::max(duration_, FLT_EPSILON);
-    update(std::clamp(t, 0.0f, 1.0f));
+}
+
+float ActionInterval::progress() const {
+    if (duration_ <= FLT_EPSILON) return 1.0f;
+    return std::clamp(elapsed_ / duration_, 0.0f, 1.0f);
+}
+
+void ActionInterval::step(float dt) {
+    advance(dt);
+    update(progress());
 }
 
 }  // namespace engine

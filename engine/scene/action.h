@@ -63,6 +63,7 @@ private:
 // Progress is elapsed / duration clamped to [0, 1]; an action of duration 0 jumps to 1.
 class ActionInterval : public FiniteTimeAction {
 public:
+    // Seconds; a negative or NaN duration counts as 0.
     bool initWithDuration(float duration);
     ActionInterval* clone() const override = 0;
     bool isDone() const override;
@@ -72,6 +73,11 @@ public:
     bool isFirstTick() const { return firstTick_; }
 
 protected:
+    // The bookkeeping half of step: the first call counts zero time, later ones add dt.
+    void advance(float dt);
+    // elapsed / duration in [0, 1]; 1 for an action of duration 0.
+    float progress() const;
+
     float elapsed_ = 0;
     bool firstTick_ = true;
 };
