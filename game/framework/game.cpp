@@ -1,0 +1,161 @@
+#include "game/framework/game.h"
+
+#include <cstdio>
+
+#include "engine/audio/sound_engine.h"
+#include "engine/data/notification_center.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/label_ttf.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/sprite_frame.h"
+#include "game/framework/game_proc.h"
+#include "game/framework/hero_names.h"
+#include "game/persistence/inventory.h"
+#include "game/platform/advertising_controller.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/scene_fade.h"
+#include "game/scenes/stage_select_scene.h"
+#include "game/ui/call_block.h"
+#include "game/ui/scale_menu_item_sprite.h"
+#include "game/ui/tweet_dialog.h"
+#include "game/util/sound_names.h"
+
+namespace {
+constexpr const char* kMainSheet = "main_obj.png";
+constexpr engine::Rect kNamePlateRect{120, 0, 184, 24};
+constexpr engine::Point kNamePlateCorner{48, 420};
+constexpr float kNameFontSize = 12;
+
+struct TopButton {
+    int tag;
+    engine::Rect rect;
+    engine::Point centre;
+};
+constexpr TopButton kTopButtons[] = {
+    {Game::kBackButtonTag, {0, 0, 32, 32}, {24, 408}},
+    {Game::kTweetButtonTag, {40, 0, 32, 32}, {256, 408}},
+    {Game::kAdButtonTag, {80, 0, 32, 32}, {296, 408}},
+};
+
+void dropUnusedPictures() {
+    engine::SpriteFrameCache::shared().removeUnusedSpriteFrames();
+    engine::TextureCache::shared().removeUnusedTextures();
+}
+}  // namespace
+
+Game::Game() = default;
+
+Game::~Game() {
+    // A stage that never entered a scene still observes the inventory.
+    engine::NotificationCenter::shared().removeAllObservers(this);
+    engine::SpriteFrameCache::shared().removeUnusedSpriteFrames();
+}
+
+bool Game::init(GameProc* host, int stageIndex) {
+    if (!engine::Layer::init()) return false;
+    currentStage_ = stageIndex;
+    host_ = host;
+    initNamePlate();
+    initButton();
+    initInventory();
+    engine::NotificationCenter::shared().addObserver(
+        this, callfuncO_selector(Game::listenInventoryUpdate), Inventory::kUpdateNotification,
+        nullptr);
+    scheduleUpdate();
+    schedule(schedule_selector(Game::updateTime), kClockInterval);
+    return true;
+}
+
+void Game::initNamePlate() {
+    engine::Sprite* plate = engine::Sprite::create(kMainSheet, kNamePlateRect);
+    if (!plate) return;
+    plate->setAnchorPoint({0, 1});
+    plate->setPosition(kNamePlateCorner);
+    addChild(plate, kFrameZ);
+    char text[128];
+    std::snprintf(text, sizeof text, "Lv%02d %s", currentStage_ + 1, get_hero_name(currentStage_));
+    engine::LabelTTF* name = engine::LabelTTF::create(text, "Arial-BoldMT", kNameFontSize);
+    name->setColor(engine::ColorWhite);
+    name->setAnchorPoint({0, 0.5f});
+    name->setPosition(9, plate->getContentSize().height / 2 - 1);
+    plate->addChild(name);
+}
+
+void Game::initButton() {
+    topMenu_ = engine::Menu::create();
+    topMenu_->setPosition(engine::PointZero);
+    for (const TopButton& button : kTopButtons) {
+        engine::Sprite* image = engine::Sprite::create(kMainSheet, button.rect);
+        ScaleMenuItemSprite* item = ScaleMenuItemSprite::create(
+            image, nullptr, this, menu_selector(Game::buttonDown));
+        if (!item) continue;
+        item->setTag(button.tag);
+        item->setPosition(button.centre);
+        topMenu_->addChild(item);
+    }
+    addChild(topMenu_, kFrameZ);
+}
+
+void Game::buttonDown(engine::Ref* sender) {
+    auto* item = dynamic_cast<engine::Node*>(sender);
+    if (state > 100 || !item) return;
+    engine::SoundEngine::shared().playEffect(se_ok, false);
+    switch (item->getTag()) {
+        case kBackButtonTag: backToStageSelect(); break;
+        case kTweetButtonTag: openTweetDialog(); break;
+        case kAdButtonTag: AdvertisingController::showWallAd(); break;
+        default: break;
+    }
+}
+
+void Game::backToStageSelect() {
+    replaceSceneWithFade(StageSelectScene::create());
+    setState(kStateFinished);
+}
+
+void Game::openTweetDialog() {
+    if (tweetDialog_) return;
+    LocalKeyDispatcher* keys = host_ ? host_->getLocalKeyDispatcher() : nullptr;
+    tweetDialog_ = engine::create<TweetDialog>(currentStage_, keys);
+    if (tweetDialog_) openDialog(tweetDialog_);
+}
+
+void Game::openDialog(ModalLayer* dialog) {
+    dialog->setDelegate(this);
+    addChild(dialog, kDialogZ);
+}
+
+void Game::showAd(bool visible) {
+    if (engine::Node* button = topMenu_ ? topMenu_->getChildByTag(kAdButtonTag) : nullptr) {
+        button->setVisible(visible);
+    }
+}
+
+void Game::startGame() {
+    setState(state + 1);
+}
+
+void Game::setScore(long long score) {
+    score_ = score > kMaxScore ? kMaxScore : score;
+}
+
+void Game::updateTime(float seconds) {
+    if (state >= kStatePlaying && state <= 100) GameScene::timeAttackTime += seconds;
+}
+
+engine::FiniteTimeAction* Game::createNextPhaseAction() {
+    engine::RefPtr<Game> self(this);
+    return CallBlock::create([self] { self->nextPhase(); });
+}
+
+bool Game::onTouchBegan(engine::Touch*) {
+    return state == kStatePlaying;
+}
+
+void Game::onExit() {
+    Inventory::sharedInstance()->rollback();
+    engine::NotificationCenter::shared().removeAllObservers(this);
+    dropUnusedPictures();
+    engine::Layer::onExit();
+}

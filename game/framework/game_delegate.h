@@ -1,0 +1,11 @@
+#pragma once
+
+class Game;
+
+// The stage host's side of a stage: told once when the stage's outcome is settled.
+class GameDelegate {
+  public:
+    virtual ~GameDelegate() = default;
+    virtual void gameFinishGameClear(Game* game, bool skipResult) = 0;
+    virtual void gameFinishGameOver(Game* game, bool skipResult) = 0;
+};
