@@ -1,0 +1,224 @@
+#include "game/scenes/stage_select_layer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/actions/action_ease.h"
+#include "engine/actions/action_move.h"
+#include "engine/actions/sequence.h"
+#include "engine/data/user_default.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
+#include "game/persistence/inventory.h"
+#include "game/persistence/save_data.h"
+#include "game/platform/game_center.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/rule_layer.h"
+#include "game/scenes/rule_scene.h"
+#include "game/scenes/scene_fade.h"
+#include "game/scenes/stage_select_scene.h"
+#include "game/scenes/title_scene.h"
+#include "game/ui/call_block.h"
+#include "game/ui/number_counter.h"
+#include "game/ui/scale_menu_item_sprite.h"
+#include "game/util/sound_names.h"
+
+namespace {
+constexpr const char* kSheet = "select_obj.png";
+constexpr int kStageCount = 40;
+constexpr int kStagesPerPage = 20;
+constexpr int kStagesPerRow = 5;
+constexpr float kPageWidth = 320;
+constexpr float kScrollSeconds = 0.4f;
+constexpr float kScrollEaseRate = 2;
+constexpr engine::Rect kLock{0, 0, 48, 48};
+
+constexpr engine::Rect digitRect(int d) {
+    return {264.0f + 16 * d, 280, 16, 16};
+}
+constexpr engine::Rect kDigits[10] = {digitRect(0), digitRect(1), digitRect(2), digitRect(3),
+                                      digitRect(4), digitRect(5), digitRect(6), digitRect(7),
+                                      digitRect(8), digitRect(9)};
+
+// Stages 1-20 fill the sheet's grid from cell 1, stages 21-40 from cell 27; cell 0 is the lock.
+engine::Rect stageIcon(int stageIndex) {
+    const int cell = stageIndex < kStagesPerPage ? stageIndex + 1 : stageIndex + 7;
+    return {56.0f * (cell % 9), 56.0f * (cell / 9), 48, 48};
+}
+
+engine::Sprite* picture(const char* file, const engine::Rect& rect) {
+    return engine::Sprite::create(file, rect);
+}
+}  // namespace
+
+StageSelectLayer* StageSelectLayer::create() {
+    return engine::create<StageSelectLayer>();
+}
+
+void StageSelectLayer::update(float) {}
+
+bool StageSelectLayer::init() {
+    if (!Layer::init()) return false;
+    setKeypadEnabled(true);
+    if (engine::Sprite* background = picture("select_bg.png", {0, 0, 320, 480})) {
+        background->setAnchorPoint({0, 0});
+        background->setPosition(0, 0);
+        addChild(background);
+    }
+    scrollLayer_ = engine::create<engine::Layer>();
+    if (!scrollLayer_) return false;
+    addChild(scrollLayer_);
+    initButton();
+    scheduleUpdate();
+    return true;
+}
+
+void StageSelectLayer::initButton() {
+    const int progress =
+        SaveData::sharedSaveData()->getIntegerForKey(GameCenter::kBoardStageProgress);
+    addStageRows(progress);
+    addScreenButtons();
+    int page = StageSelectScene::lastStageSelect / kStagesPerPage;
+    if (progress >= kStageCount) {
+        showBestTime();
+    } else {
+        timeAttackButton_->setVisible(false);
+        if (progress == kStagesPerPage) page = 1;
+    }
+    showPage(std::clamp(page, 0, 1));
+}
+
+void StageSelectLayer::addStageRows(int progress) {
+    for (int page = 0; page < 2; ++page) {
+        for (int row = 0; row < 4; ++row) {
+            std::vector<engine::MenuItem*> items;
+            const int first = kStagesPerPage * page + kStagesPerRow * row;
+            for (int i = first; i < first + kStagesPerRow; ++i) {
+                ScaleMenuItemSprite* item = ScaleMenuItemSprite::create(
+                    picture(kSheet, stageIcon(i)), nullptr, picture(kSheet, kLock), this,
+                    menu_selector(StageSelectLayer::buttonDown));
+                if (!item) continue;
+                item->setTag(i);
+                item->setEnabled(i <= progress);
+                items.push_back(item);
+            }
+            engine::Menu* menu = engine::Menu::createWithArray(items);
+            menu->setPosition(160 + kPageWidth * page, 328 - 72.0f * row);
+            menu->alignItemsHorizontallyWithPadding(8);
+            scrollLayer_->addChild(menu, 0, rowMenuTag(page, row));
+        }
+    }
+}
+
+void StageSelectLayer::addScreenButtons() {
+    const auto button = [this](const char* file, const engine::Rect& rect, int tag,
+                               engine::Point centre) {
+        ScaleMenuItemSprite* item = ScaleMenuItemSprite::create(
+            picture(file, rect), nullptr, this, menu_selector(StageSelectLayer::buttonDown));
+        item->setTag(tag);
+        item->setPosition(centre);
+        return item;
+    };
+    engine::MenuItem* back = button("main_obj.png", {0, 0, 32, 32}, kBackToTitle, {32, 24});
+    nextPageButton_ = button(kSheet, {344, 112, 32, 32}, kNextPage, {288, 24});
+    previousPageButton_ = button(kSheet, {384, 112, 32, 32}, kPreviousPage, {288, 24});
+    timeAttackButton_ = button(kSheet, {112, 280, 144, 24}, kTimeAttack, {160, 28});
+    engine::Menu* menu = engine::Menu::createWithItems(
+        {back, nextPageButton_, previousPageButton_, timeAttackButton_});
+    menu->setPosition(0, 0);
+    addChild(menu);
+}
+
+void StageSelectLayer::showPage(int page) {
+    page_ = page;
+    scrollLayer_->setPositionX(-kPageWidth * page);
+    nextPageButton_->setVisible(page < 1);
+    previousPageButton_->setVisible(page > 0);
+}
+
+void StageSelectLayer::showBestTime() {
+    const long long best =
+        SaveData::sharedSaveData()->getLongLongForKey(GameCenter::kBoardTimeAttack, 0);
+    if (best <= 0) return;
+    if (NumberCounter* seconds = NumberCounter::create(kSheet, 3)) {
+        seconds->setupWithDigits(3, kDigits, 18, false);
+        seconds->setPosition(166, 64);
+        seconds->setValue(best / 100);
+        addChild(seconds);
+    }
+    if (engine::Sprite* point = picture(kSheet, {424, 280, 8, 16})) {
+        point->setAnchorPoint({0, 1});
+        point->setPosition(168, 64);
+        addChild(point);
+    }
+    if (NumberCounter* hundredths = NumberCounter::create(kSheet, 2)) {
+        hundredths->setupWithDigits(2, kDigits, 18, true);
+        hundredths->setPosition(212, 64);
+        hundredths->setValue(best % 100);
+        addChild(hundredths);
+    }
+}
+
+void StageSelectLayer::onEnterTransitionDidFinish() {
+    GameProc::onEnterTransitionDidFinish();
+    nextMode();
+}
+
+void StageSelectLayer::keyBackClicked() {
+    replaceSceneWithFade(TitleScene::create());
+    nextMode();
+}
+
+void StageSelectLayer::buttonDown(engine::Ref* sender) {
+    auto* item = dynamic_cast<engine::Node*>(sender);
+    if (mode != 1 || !item) return;
+    const int tag = item->getTag();
+    if (tag >= 0 && tag < kStageCount) {
+        chooseStage(tag);
+    } else if (tag == kBackToTitle) {
+        playSe(se_ok);
+        replaceSceneWithFade(TitleScene::create());
+    } else if (tag == kNextPage || tag == kPreviousPage) {
+        playSe(se_ok);
+        const int target = tag == kNextPage ? 1 : 0;
+        if (page_ == target) return;
+        scrollLevelLayer(target);
+    } else if (tag == kTimeAttack) {
+        startTimeAttack();
+    } else {
+        return;
+    }
+    nextMode();
+}
+
+void StageSelectLayer::chooseStage(int stageIndex) {
+    playSe(se_ok);
+    StageSelectScene::lastStageSelect = stageIndex;
+    GameScene::isTimeAttacking = false;
+    Inventory::sharedInstance()->setInstanceMode(false);
+    if (engine::UserDefault::shared().getBoolForKey(RuleLayer::kVisitedKey)) {
+        replaceSceneWithFade(GameScene::create());
+        return;
+    }
+    RuleScene::backToTitle = false;
+    replaceSceneWithFade(RuleScene::create());
+}
+
+void StageSelectLayer::startTimeAttack() {
+    playSe(se_ok);
+    StageSelectScene::lastStageSelect = 0;
+    GameScene::isTimeAttacking = true;
+    Inventory::sharedInstance()->setInstanceMode(true);
+    GameScene::timeAttackTime = 0;
+    replaceSceneWithFade(GameScene::create());
+}
+
+void StageSelectLayer::scrollLevelLayer(int page) {
+    engine::FiniteTimeAction* slide = engine::EaseInOut::create(
+        engine::MoveTo::create(kScrollSeconds, {-kPageWidth * page, 0}), kScrollEaseRate);
+    CallBlock* arrive = CallBlock::create([this, page] {
+        showPage(page);
+        setMode(1);
+    });
+    scrollLayer_->runAction(engine::Sequence::create({slide, arrive}));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+// The two pages of stage buttons.
+class StageSelectScene : public engine::Scene {
+  public:
+    static StageSelectScene* create();
+    bool init() override;
+
+    // The stage index the stage host builds next, and the page this screen opens on (0-39).
+    inline static int lastStageSelect = 0;
+};
