@@ -17,17 +17,19 @@
 #include "engine/data/file_utils.h"
 #include "engine/platform/view.h"
 #include "engine/render/null/null_renderer.h"
+#include "engine/render/sdl2/sdl2_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/app/game_app.h"
 #include "game/app/launch_hooks.h"
 #include "hosts/desktop/clear_watch.h"
 #include "hosts/desktop/gesture_steps.h"
+#include "hosts/desktop/launch_flags.h"
 #include "hosts/desktop/monkey.h"
 #include "hosts/desktop/save_folder.h"
 #include "hosts/desktop/script_reader.h"
 #include "hosts/desktop/step_player.h"
-#include "hosts/desktop/window_bridge.h"
+#include "hosts/desktop/window_host.h"
 
 namespace desktop {
 namespace {
@@ -77,11 +79,17 @@ class HeadlessEngine {
   public:
     HeadlessEngine(const Options& o, const std::string& writablePath) {
         engine::Clock::useFixedStep();
-        engine::Renderer::setCurrent(&renderer_);
-        engine::Director::shared().setRenderer(&renderer_);
-        engine::SoundEngine::shared().setBackend(std::make_unique<engine::NullAudio>());
         engine::View::shared().setFrameSize(static_cast<float>(o.frameWidth),
                                             static_cast<float>(o.frameHeight));
+        // Frames are drawn into the null renderer; a screenshot needs its textures and labels
+        // made by the software renderer from the start.
+        engine::Renderer* maker = &renderer_;
+        if (!o.screenshot.empty()) {
+            if (engine::Renderer* software = headlessRenderer()) maker = software;
+        }
+        engine::Renderer::setCurrent(maker);
+        engine::Director::shared().setRenderer(&renderer_);
+        engine::SoundEngine::shared().setBackend(std::make_unique<engine::NullAudio>());
         engine::FileUtils::shared().setResourceRoot(o.resources);
         engine::FileUtils::shared().setWritablePath(writablePath);
     }
@@ -101,32 +109,6 @@ class HeadlessEngine {
   private:
     engine::NullRenderer renderer_;
 };
-
-// What the flags and the script ask of the game that it cannot do yet; empty when nothing.
-std::string missingHook(const Options& o, const Script& script) {
-    const LaunchHooks& hooks = launchHooks();
-    const auto lacks = [](const char* what, const char* needs) {
-        return std::string(what) + " needs the game to " + needs + ", which it cannot do yet";
-    };
-    if (o.stage && !hooks.startInStage) return lacks("--stage", "start in a stage");
-    if (o.timeAttack && !hooks.startInStage) return lacks("--time-attack", "start a time attack");
-    if (o.progress && !hooks.storeProgress) return lacks("--progress", "store its progress");
-    if (o.items && !hooks.commitItems) return lacks("--items", "commit items into its inventory");
-    if (script.usesSolve && !hooks.solveRunningStage) {
-        return lacks("'solve' in the script", "solve its running stage");
-    }
-    if (!o.screenshot.empty() && !canTakeScreenshots()) {
-        return "--screenshot needs the software renderer, which this build does not have yet";
-    }
-    return "";
-}
-
-void applyLaunchHooks(const Options& o) {
-    const LaunchHooks& hooks = launchHooks();
-    if (o.progress) hooks.storeProgress(*o.progress);
-    if (o.items) hooks.commitItems(*o.items);
-    if (o.stage || o.timeAttack) hooks.startInStage(o.stage.value_or(1), o.timeAttack);
-}
 
 class Run {
   public:
@@ -150,7 +132,7 @@ class Run {
             if (!player.play(step)) break;
         }
         if (options_.monkeySeconds) playMonkey(player);
-        if (!options_.screenshot.empty() && !takeScreenshot(options_.screenshot, options_, error)) {
+        if (!options_.screenshot.empty() && !saveHeadlessScreenshot(options_.screenshot, error)) {
             return false;
         }
         if (!options_.monkeySeconds || options_.maxSecondsGiven) player.runToStop();
@@ -224,11 +206,13 @@ int runHeadless(const Options& o) {
     struct EndScenes {
         ~EndScenes() { engine::Director::shared().reset(); }
     } endScenes;
-    if (std::string missing = missingHook(o, script); !missing.empty()) return fail(missing);
+    if (std::string missing = missingLaunchHook(o, script.usesSolve); !missing.empty()) {
+        return fail(missing);
+    }
 
     Run run(o, seed);
     run.watchClears(out);
-    applyLaunchHooks(o);
+    applyLaunchFlags(o);
     if (!app.run()) {
         std::fprintf(stderr, "milkatos: the game did not start\n");
         return 1;

@@ -2,7 +2,7 @@
 
 #include "hosts/desktop/headless_run.h"
 #include "hosts/desktop/options.h"
-#include "hosts/desktop/window_bridge.h"
+#include "hosts/desktop/window_run.h"
 
 int main(int argc, char** argv) {
     const desktop::ParsedOptions parsed =

@@ -84,6 +84,7 @@ std::string applyFrame(Options& o, std::string_view v) {
     }
     o.frameWidth = static_cast<int>(*w);
     o.frameHeight = static_cast<int>(*h);
+    o.frameGiven = true;
     return "";
 }
 
@@ -138,8 +139,8 @@ const std::vector<Flag>& flags() {
          text("--save-dir", "a folder name", [](Options& o, std::string s) { o.saveDir = s; })},
         {"--max-seconds", "T",
          "stop when the game time reaches T seconds (default 600; with --monkey and no "
-         "--max-seconds, when the monkey stops)",
-         true,
+         "--max-seconds, when the monkey stops); in the window, after T seconds of real time",
+         false,
          seconds("--max-seconds", true,
                  [](Options& o, double t) {
                      o.maxSeconds = t;
@@ -154,7 +155,9 @@ const std::vector<Flag>& flags() {
         {"--screenshot", "FILE.png",
          "after the script (and the monkey), render the current frame to a PNG", true,
          applyScreenshot},
-        {"--frame", "WxH", "the drawing surface in pixels (default 320x480)", false, applyFrame},
+        {"--frame", "WxH",
+         "the drawing surface in pixels (default 320x480; the window opens at 640x960)", false,
+         applyFrame},
         {"--resources", "DIR", "the folder holding resources-sd/ and resources-hd/", false,
          text("--resources", "a folder name", [](Options& o, std::string s) { o.resources = s; })},
         {"--monkey", "SECONDS",

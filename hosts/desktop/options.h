@@ -19,12 +19,13 @@ struct Options {
     std::optional<uint32_t> seed;
     std::string saveDir;      // empty: a fresh temporary folder (headless) or the user's
                               // data folder (window)
-    double maxSeconds = 600;  // game time at which the run stops
+    double maxSeconds = 600;  // game time at which the run stops (window: real time)
     bool maxSecondsGiven = false;
     bool untilClear = false;
     std::string screenshot;  // empty: none
     int frameWidth = 320;    // pixels
     int frameHeight = 480;
+    bool frameGiven = false;
     std::string resources;  // the folder holding resources-sd/ and resources-hd/
     std::optional<double> monkeySeconds;
 };

@@ -9,15 +9,21 @@ Header lines (comments anywhere in the file, one directive each):
   # reject: EVENT      an event line that must not appear
   # stderr: TEXT       TEXT must appear in what the program wrote on stderr
   # twice: identical   run a second time; both logs must be byte for byte the same
+  # screenshot: WxH    pass --screenshot to a temporary file, which must be a WxH PNG; add
+                       "not-blank" to also want more than one colour in it
 EVENT is a whole log line ("2.517 scene GameScene") or a line without its time ("scene GameScene");
 a trailing "*" matches any line that starts with the text before it.
 Every run is also checked for: only event lines on stdout, a last line "T end FRAMES" with
 T = FRAMES / 60, and no sanitizer report on stderr.
 """
+import os
 import re
 import shlex
+import struct
 import subprocess
 import sys
+import tempfile
+import zlib
 
 EVENT_LINE = re.compile(r"^(\d+)\.(\d{3}) (\S.*)$")
 SANITIZER = ("runtime error:", "ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "UndefinedBehaviorSanitizer")
@@ -27,7 +33,7 @@ def read_directives(path):
     directives = []
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
-            m = re.match(r"^\s*#\s*(flags|script|exit|expect|reject|stderr|twice):\s?(.*?)\s*$", line)
+            m = re.match(r"^\s*#\s*(flags|script|exit|expect|reject|stderr|twice|screenshot):\s?(.*?)\s*$", line)
             if m:
                 directives.append((m.group(1), m.group(2), number))
     return directives
@@ -39,6 +45,62 @@ def matches(pattern, line):
     if pattern.endswith("*"):
         return any(c.startswith(pattern[:-1]) for c in candidates)
     return pattern in candidates
+
+
+def png_pixels(path):
+    """Width, height and the set of distinct pixels of an 8-bit RGB or RGBA PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG file")
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    width, height, depth, colour = header[:4]
+    if depth != 8 or colour not in (2, 6):
+        return width, height, None
+    step = 3 if colour == 2 else 4
+    raw, stride = zlib.decompress(idat), width * step
+    previous, pixels, at = bytearray(stride), set(), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            a = line[i - step] if i >= step else 0
+            b = previous[i]
+            c = previous[i - step] if i >= step else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        pixels.update(bytes(line[i:i + step]) for i in range(0, stride, step))
+        previous = line
+    return width, height, pixels
+
+
+def check_screenshot(path, want, problems):
+    words = want.split()
+    try:
+        width, height, pixels = png_pixels(path)
+    except (OSError, ValueError, TypeError, zlib.error) as e:
+        problems.append(f"no readable screenshot at {path}: {e}")
+        return
+    if f"{width}x{height}" != words[0]:
+        problems.append(f"the screenshot is {width}x{height}, expected {words[0]}")
+    if "not-blank" in words[1:] and pixels is not None and len(pixels) < 2:
+        problems.append("the screenshot is one colour")
 
 
 def run(program, args):
@@ -55,6 +117,11 @@ def check(program, path):
         if kind == "flags":
             args += shlex.split(value)
     want_exit = next((int(v) for k, v, _ in directives if k == "exit"), 0)
+    shots = tempfile.TemporaryDirectory(prefix="milkatos-scenario-")
+    shot = next((v for k, v, _ in directives if k == "screenshot"), None)
+    shot_path = os.path.join(shots.name, "shot.png")
+    if shot:
+        args += ["--screenshot", shot_path]
 
     status, out, err = run(program, args)
     problems = []
@@ -100,6 +167,9 @@ def check(program, path):
             again = run(program, args)
             if again[1] != out or again[0] != status:
                 problems.append("a second run with the same flags and seed printed a different log")
+
+    if shot:
+        check_screenshot(shot_path, shot, problems)
 
     if problems:
         print(f"scenario {path}\ncommand: {command}")
