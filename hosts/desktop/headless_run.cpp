@@ -143,6 +143,8 @@ class Run {
         const uint64_t frames = engine::Director::shared().getFrameCount();
         engine::Clock::setFrame(frames);
         engine::EventLog::write("end " + std::to_string(frames));
+        // What the scenes say while they are torn down is not part of the run.
+        engine::EventLog::off();
     }
 
   private:

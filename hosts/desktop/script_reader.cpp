@@ -257,7 +257,7 @@ Script readScript(std::string_view text, const std::string& fileName) {
 Script readScriptFile(const std::string& path) {
     std::error_code ec;
     std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
     std::ostringstream text;
     if (in.is_open()) text << in.rdbuf();
     if (!in.is_open() || in.bad()) {
