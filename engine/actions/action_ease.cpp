@@ -30,7 +30,9 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-void ActionEase::update(float t) { inner_->update(ease(t)); }
+void ActionEase::update(float t) {
+    inner_->update(ease(t));
+}
 
 bool EaseRateAction::init(ActionInterval* action, float rate) {
     rate_ = rate;
@@ -40,27 +42,37 @@ bool EaseRateAction::init(ActionInterval* action, float rate) {
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     return engine::create<EaseIn>(action, rate);
 }
-EaseIn* EaseIn::clone() const { return create(inner_->clone(), rate_); }
+EaseIn* EaseIn::clone() const {
+    return create(inner_->clone(), rate_);
+}
 EaseRateAction* EaseIn::reverse() const {
     ActionInterval* r = reversedInner(inner_);
     return r ? EaseOut::create(r, rate_) : nullptr;
 }
-float EaseIn::ease(float t) const { return std::pow(t, rate_); }
+float EaseIn::ease(float t) const {
+    return std::pow(t, rate_);
+}
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     return engine::create<EaseOut>(action, rate);
 }
-EaseOut* EaseOut::clone() const { return create(inner_->clone(), rate_); }
+EaseOut* EaseOut::clone() const {
+    return create(inner_->clone(), rate_);
+}
 EaseRateAction* EaseOut::reverse() const {
     ActionInterval* r = reversedInner(inner_);
     return r ? EaseIn::create(r, rate_) : nullptr;
 }
-float EaseOut::ease(float t) const { return std::pow(t, 1 / rate_); }
+float EaseOut::ease(float t) const {
+    return std::pow(t, 1 / rate_);
+}
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
     return engine::create<EaseInOut>(action, rate);
 }
-EaseInOut* EaseInOut::clone() const { return create(inner_->clone(), rate_); }
+EaseInOut* EaseInOut::clone() const {
+    return create(inner_->clone(), rate_);
+}
 EaseInOut* EaseInOut::reverse() const {
     ActionInterval* r = reversedInner(inner_);
     return r ? create(r, rate_) : nullptr;
@@ -74,7 +86,9 @@ float EaseInOut::ease(float t) const {
 EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) {
     return engine::create<EaseExponentialOut>(action);
 }
-EaseExponentialOut* EaseExponentialOut::clone() const { return create(inner_->clone()); }
+EaseExponentialOut* EaseExponentialOut::clone() const {
+    return create(inner_->clone());
+}
 float EaseExponentialOut::ease(float t) const {
     return t >= 1 ? 1.0f : 1 - std::pow(2.0f, -10 * t);
 }

@@ -8,7 +8,7 @@ namespace engine {
 // Runs an inner action over the same duration with its progress reshaped by ease(t); every
 // ease maps 0 to 0 and 1 to 1.
 class ActionEase : public ActionInterval {
-public:
+  public:
     bool init(ActionInterval* action);
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -16,23 +16,23 @@ public:
     ActionInterval* getInnerAction() const { return inner_; }
     virtual float ease(float t) const = 0;
 
-protected:
+  protected:
     RefPtr<ActionInterval> inner_;
 };
 
 // An ease shaped by a rate (an exponent).
 class EaseRateAction : public ActionEase {
-public:
+  public:
     bool init(ActionInterval* action, float rate);
     float getRate() const { return rate_; }
 
-protected:
+  protected:
     float rate_ = 1;
 };
 
 // t^rate: starts slowly.
 class EaseIn : public EaseRateAction {
-public:
+  public:
     static EaseIn* create(ActionInterval* action, float rate);
     EaseIn* clone() const override;
     // Null when the inner action has no reverse.
@@ -42,7 +42,7 @@ public:
 
 // t^(1/rate): ends slowly.
 class EaseOut : public EaseRateAction {
-public:
+  public:
     static EaseOut* create(ActionInterval* action, float rate);
     EaseOut* clone() const override;
     EaseRateAction* reverse() const override;
@@ -51,7 +51,7 @@ public:
 
 // ½(2t)^rate for the first half, 1 − ½(2 − 2t)^rate for the second.
 class EaseInOut : public EaseRateAction {
-public:
+  public:
     static EaseInOut* create(ActionInterval* action, float rate);
     EaseInOut* clone() const override;
     EaseInOut* reverse() const override;
@@ -60,7 +60,7 @@ public:
 
 // 1 − 2^(−10t), and exactly 1 at the end.
 class EaseExponentialOut : public ActionEase {
-public:
+  public:
     static EaseExponentialOut* create(ActionInterval* action);
     EaseExponentialOut* clone() const override;
     float ease(float t) const override;

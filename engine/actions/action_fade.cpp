@@ -15,7 +15,9 @@ bool FadeTo::init(float duration, uint8_t opacity) {
     return initWithDuration(duration);
 }
 
-FadeTo* FadeTo::clone() const { return create(duration_, to_); }
+FadeTo* FadeTo::clone() const {
+    return create(duration_, to_);
+}
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -28,12 +30,24 @@ void FadeTo::update(float t) {
     target_->setOpacity(static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f)));
 }
 
-FadeIn* FadeIn::create(float duration) { return engine::create<FadeIn>(duration); }
-FadeIn* FadeIn::clone() const { return create(duration_); }
-ActionInterval* FadeIn::reverse() const { return FadeOut::create(duration_); }
+FadeIn* FadeIn::create(float duration) {
+    return engine::create<FadeIn>(duration);
+}
+FadeIn* FadeIn::clone() const {
+    return create(duration_);
+}
+ActionInterval* FadeIn::reverse() const {
+    return FadeOut::create(duration_);
+}
 
-FadeOut* FadeOut::create(float duration) { return engine::create<FadeOut>(duration); }
-FadeOut* FadeOut::clone() const { return create(duration_); }
-ActionInterval* FadeOut::reverse() const { return FadeIn::create(duration_); }
+FadeOut* FadeOut::create(float duration) {
+    return engine::create<FadeOut>(duration);
+}
+FadeOut* FadeOut::clone() const {
+    return create(duration_);
+}
+ActionInterval* FadeOut::reverse() const {
+    return FadeIn::create(duration_);
+}
 
 }  // namespace engine

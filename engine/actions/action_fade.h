@@ -8,21 +8,21 @@ namespace engine {
 
 // Fades from the opacity at start to `opacity`; each step's value is truncated to a byte.
 class FadeTo : public ActionInterval {
-public:
+  public:
     static FadeTo* create(float duration, uint8_t opacity);
     bool init(float duration, uint8_t opacity);
     FadeTo* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     uint8_t to_ = 255;
     uint8_t from_ = 255;
 };
 
 // From the opacity at start to 255.
 class FadeIn : public FadeTo {
-public:
+  public:
     static FadeIn* create(float duration);
     bool init(float duration) { return FadeTo::init(duration, 255); }
     FadeIn* clone() const override;
@@ -32,7 +32,7 @@ public:
 
 // From the opacity at start to 0.
 class FadeOut : public FadeTo {
-public:
+  public:
     static FadeOut* create(float duration);
     bool init(float duration) { return FadeTo::init(duration, 0); }
     FadeOut* clone() const override;

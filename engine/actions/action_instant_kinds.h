@@ -6,7 +6,7 @@ namespace engine {
 
 // Makes the target visible.
 class Show : public ActionInstant {
-public:
+  public:
     static Show* create();
     Show* clone() const override;
     ActionInstant* reverse() const override;
@@ -15,7 +15,7 @@ public:
 
 // Makes the target invisible.
 class Hide : public ActionInstant {
-public:
+  public:
     static Hide* create();
     Hide* clone() const override;
     ActionInstant* reverse() const override;
@@ -26,13 +26,13 @@ public:
 // action manager steps: the target lives until the end of the pass, and the cleanup stops the
 // sequence this action is part of.
 class RemoveSelf : public ActionInstant {
-public:
+  public:
     static RemoveSelf* create(bool cleanup = true);
     bool init(bool cleanup);
     RemoveSelf* clone() const override;
     void update(float t) override;
 
-private:
+  private:
     bool cleanup_ = true;
 };
 

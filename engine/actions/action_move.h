@@ -8,21 +8,21 @@ namespace engine {
 // Moves from the position at start to `position` (parent space, points). Absolute: a
 // setPosition made elsewhere during the move is overwritten by the next step.
 class MoveTo : public ActionInterval {
-public:
+  public:
     static MoveTo* create(float duration, const Point& position);
     bool init(float duration, const Point& position);
     MoveTo* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Point end_;
     Point start_;
 };
 
 // Moves by `delta` points from the position at start.
 class MoveBy : public ActionInterval {
-public:
+  public:
     static MoveBy* create(float duration, const Point& delta);
     bool init(float duration, const Point& delta);
     MoveBy* clone() const override;
@@ -30,14 +30,14 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Point delta_;
     Point start_;
 };
 
 // Moves by `delta` along `jumps` parabolic hops of `height` points each.
 class JumpBy : public ActionInterval {
-public:
+  public:
     static JumpBy* create(float duration, const Point& delta, float height, unsigned jumps);
     bool init(float duration, const Point& delta, float height, unsigned jumps);
     JumpBy* clone() const override;
@@ -45,7 +45,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Point delta_;
     float height_ = 0;
     unsigned jumps_ = 1;

@@ -24,7 +24,9 @@ bool RotateTo::init(float duration, float degrees) {
     return initWithDuration(duration);
 }
 
-RotateTo* RotateTo::clone() const { return create(duration_, end_); }
+RotateTo* RotateTo::clone() const {
+    return create(duration_, end_);
+}
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -45,8 +47,12 @@ bool RotateBy::init(float duration, float degrees) {
     return initWithDuration(duration);
 }
 
-RotateBy* RotateBy::clone() const { return create(duration_, angle_); }
-RotateBy* RotateBy::reverse() const { return create(duration_, -angle_); }
+RotateBy* RotateBy::clone() const {
+    return create(duration_, angle_);
+}
+RotateBy* RotateBy::reverse() const {
+    return create(duration_, -angle_);
+}
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

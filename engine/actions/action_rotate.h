@@ -8,14 +8,14 @@ namespace engine {
 // into (−180, 180]. The end rotation equals `degrees` modulo 360 (exactly `degrees` when the
 // start lies within half a turn of it).
 class RotateTo : public ActionInterval {
-public:
+  public:
     static RotateTo* create(float duration, float degrees);
     bool init(float duration, float degrees);
     RotateTo* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     float end_ = 0;
     float start_ = 0;
     float diff_ = 0;
@@ -23,7 +23,7 @@ private:
 
 // Turns by `degrees` (positive clockwise) from the rotation at start.
 class RotateBy : public ActionInterval {
-public:
+  public:
     static RotateBy* create(float duration, float degrees);
     bool init(float duration, float degrees);
     RotateBy* clone() const override;
@@ -31,7 +31,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     float angle_ = 0;
     float start_ = 0;
 };

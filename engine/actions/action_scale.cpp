@@ -18,7 +18,9 @@ bool ScaleTo::init(float duration, float sx, float sy) {
     return initWithDuration(duration);
 }
 
-ScaleTo* ScaleTo::clone() const { return create(duration_, endX_, endY_); }
+ScaleTo* ScaleTo::clone() const {
+    return create(duration_, endX_, endY_);
+}
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -46,7 +48,9 @@ bool ScaleBy::init(float duration, float sx, float sy) {
     return initWithDuration(duration);
 }
 
-ScaleBy* ScaleBy::clone() const { return create(duration_, byX_, byY_); }
+ScaleBy* ScaleBy::clone() const {
+    return create(duration_, byX_, byY_);
+}
 
 ScaleBy* ScaleBy::reverse() const {
     if (byX_ == 0 || byY_ == 0) return nullptr;

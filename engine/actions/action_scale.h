@@ -6,7 +6,7 @@ namespace engine {
 
 // Scales linearly from the scale at start to (sx, sy).
 class ScaleTo : public ActionInterval {
-public:
+  public:
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float sx, float sy);
     bool init(float duration, float sx, float sy);
@@ -14,14 +14,14 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     float startX_ = 1, startY_ = 1;
     float endX_ = 1, endY_ = 1;
 };
 
 // Scales linearly from the scale at start to that scale times (sx, sy).
 class ScaleBy : public ScaleTo {
-public:
+  public:
     static ScaleBy* create(float duration, float scale);
     static ScaleBy* create(float duration, float sx, float sy);
     bool init(float duration, float sx, float sy);
@@ -30,7 +30,7 @@ public:
     ScaleBy* reverse() const override;
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     float byX_ = 1, byY_ = 1;
 };
 

@@ -22,7 +22,9 @@ bool TintTo::init(float duration, const Color3B& color) {
     return initWithDuration(duration);
 }
 
-TintTo* TintTo::clone() const { return create(duration_, to_); }
+TintTo* TintTo::clone() const {
+    return create(duration_, to_);
+}
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -15,8 +15,12 @@ bool Blink::init(float duration, unsigned times) {
     return initWithDuration(duration);
 }
 
-Blink* Blink::clone() const { return create(duration_, times_); }
-Blink* Blink::reverse() const { return create(duration_, times_); }
+Blink* Blink::clone() const {
+    return create(duration_, times_);
+}
+Blink* Blink::reverse() const {
+    return create(duration_, times_);
+}
 
 void Blink::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

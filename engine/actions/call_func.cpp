@@ -47,7 +47,9 @@ CallFunc* CallFunc::clone() const {
     return function_ ? create(function_) : create(selectorTarget_, selector_);
 }
 
-CallFunc* CallFunc::reverse() const { return clone(); }
+CallFunc* CallFunc::reverse() const {
+    return clone();
+}
 
 void CallFunc::update(float) {
     // The call may stop the sequence holding this action, or drop the last reference to it.
@@ -90,7 +92,9 @@ CallFuncN* CallFuncN::clone() const {
     return function_ ? create(function_) : create(selectorTarget_, selector_);
 }
 
-CallFuncN* CallFuncN::reverse() const { return clone(); }
+CallFuncN* CallFuncN::reverse() const {
+    return clone();
+}
 
 void CallFuncN::execute() {
     if (function_) {
@@ -114,8 +118,12 @@ bool CallFuncND::init(Ref* target, SEL_CallFuncND selector, void* data) {
     return true;
 }
 
-CallFuncND* CallFuncND::clone() const { return create(selectorTarget_, selector_, data_); }
-CallFuncND* CallFuncND::reverse() const { return clone(); }
+CallFuncND* CallFuncND::clone() const {
+    return create(selectorTarget_, selector_, data_);
+}
+CallFuncND* CallFuncND::reverse() const {
+    return clone();
+}
 
 void CallFuncND::execute() {
     if (selectorTarget_ && selector_) (selectorTarget_.get()->*selector_)(target_, data_);

@@ -18,7 +18,7 @@ using SEL_CallFuncND = void (Ref::*)(Node*, void*);
 // retained for as long as the action lives, so it cannot vanish before the call; an action kept
 // by its own selector target must be dropped by that target to end the cycle.
 class CallFunc : public ActionInstant {
-public:
+  public:
     static CallFunc* create(Ref* target, SEL_CallFunc selector);
     static CallFunc* create(std::function<void()> function);
     bool init(Ref* target, SEL_CallFunc selector);
@@ -28,20 +28,20 @@ public:
     CallFunc* reverse() const override;
     void update(float t) override;
 
-protected:
+  protected:
     // Makes the call; subclasses call with other arguments.
     virtual void execute();
 
     RefPtr<Ref> selectorTarget_;
 
-private:
+  private:
     SEL_CallFunc selector_ = nullptr;
     std::function<void()> function_;
 };
 
 // Calls with the node the action runs on.
 class CallFuncN : public CallFunc {
-public:
+  public:
     static CallFuncN* create(Ref* target, SEL_CallFuncN selector);
     static CallFuncN* create(std::function<void(Node*)> function);
     bool init(Ref* target, SEL_CallFuncN selector);
@@ -49,10 +49,10 @@ public:
     CallFuncN* clone() const override;
     CallFuncN* reverse() const override;
 
-protected:
+  protected:
     void execute() override;
 
-private:
+  private:
     SEL_CallFuncN selector_ = nullptr;
     std::function<void(Node*)> function_;
 };
@@ -60,16 +60,16 @@ private:
 // Calls with the node the action runs on and a pointer the caller owns; it must outlive the
 // action.
 class CallFuncND : public CallFunc {
-public:
+  public:
     static CallFuncND* create(Ref* target, SEL_CallFuncND selector, void* data);
     bool init(Ref* target, SEL_CallFuncND selector, void* data);
     CallFuncND* clone() const override;
     CallFuncND* reverse() const override;
 
-protected:
+  protected:
     void execute() override;
 
-private:
+  private:
     SEL_CallFuncND selector_ = nullptr;
     void* data_ = nullptr;
 };

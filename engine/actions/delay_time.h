@@ -6,7 +6,7 @@ namespace engine {
 
 // Waits; changes nothing.
 class DelayTime : public ActionInterval {
-public:
+  public:
     static DelayTime* create(float duration);
     bool init(float duration) { return initWithDuration(duration); }
     DelayTime* clone() const override;

@@ -21,7 +21,9 @@ bool Repeat::init(FiniteTimeAction* action, unsigned times) {
     return initWithDuration(action->getDuration() * static_cast<float>(times));
 }
 
-Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
+Repeat* Repeat::clone() const {
+    return create(inner_->clone(), times_);
+}
 
 Repeat* Repeat::reverse() const {
     FiniteTimeAction* r = inner_->reverse();
@@ -87,7 +89,9 @@ bool RepeatForever::init(ActionInterval* action) {
     return true;
 }
 
-RepeatForever* RepeatForever::clone() const { return create(inner_->clone()); }
+RepeatForever* RepeatForever::clone() const {
+    return create(inner_->clone());
+}
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -7,7 +7,7 @@ namespace engine {
 
 // Runs `action` `times` times in a row; each round starts the action on the target afresh.
 class Repeat : public ActionInterval {
-public:
+  public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     bool init(FiniteTimeAction* action, unsigned times);
     Repeat* clone() const override;
@@ -19,7 +19,7 @@ public:
     void update(float t) override;
     FiniteTimeAction* getInnerAction() const { return inner_; }
 
-private:
+  private:
     // `rounds` is the time since the start in rounds of the action, at most `times`.
     void updateRounds(float rounds);
 
@@ -32,7 +32,7 @@ private:
 // Runs `action` again and again until stopped; never done. A round of duration 0 runs once per
 // frame. Not a finite action, so it cannot be put in a sequence or a spawn.
 class RepeatForever : public Action {
-public:
+  public:
     static RepeatForever* create(ActionInterval* action);
     bool init(ActionInterval* action);
     RepeatForever* clone() const override;
@@ -43,7 +43,7 @@ public:
     void update(float) override {}
     ActionInterval* getInnerAction() const { return inner_; }
 
-private:
+  private:
     RefPtr<ActionInterval> inner_;
 };
 

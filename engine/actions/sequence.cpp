@@ -65,7 +65,9 @@ void Sequence::step(float dt) {
     updateAt(std::min(elapsed_, duration_));
 }
 
-void Sequence::update(float t) { updateAt(t >= 1 ? duration_ : t * duration_); }
+void Sequence::update(float t) {
+    updateAt(t >= 1 ? duration_ : t * duration_);
+}
 
 void Sequence::updateAt(float now) {
     RetainGuard keepAlive(this);

@@ -14,7 +14,7 @@ namespace engine {
 // Null entries are skipped with a warning. A callback may stop the sequence or remove its
 // target: the remaining actions are then not started.
 class Sequence : public ActionInterval {
-public:
+  public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... Rest>
@@ -31,7 +31,7 @@ public:
     void step(float dt) override;
     void update(float t) override;
 
-private:
+  private:
     // `now` is in seconds since the start, at most the duration.
     void updateAt(float now);
     float beginOf(size_t index) const { return index ? ends_[index - 1] : 0; }

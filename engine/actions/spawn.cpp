@@ -70,7 +70,9 @@ void Spawn::step(float dt) {
     updateAt(std::min(elapsed_, duration_));
 }
 
-void Spawn::update(float t) { updateAt(t >= 1 ? duration_ : t * duration_); }
+void Spawn::update(float t) {
+    updateAt(t >= 1 ? duration_ : t * duration_);
+}
 
 void Spawn::updateAt(float now) {
     RetainGuard keepAlive(this);

@@ -12,7 +12,7 @@ namespace engine {
 // theirs. An action that completes early is stepped to its end once, then left alone, so it
 // holds its end. Null entries are skipped with a warning.
 class Spawn : public ActionInterval {
-public:
+  public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... Rest>
@@ -29,7 +29,7 @@ public:
     void step(float dt) override;
     void update(float t) override;
 
-private:
+  private:
     void updateAt(float now);
 
     std::vector<RefPtr<FiniteTimeAction>> actions_;

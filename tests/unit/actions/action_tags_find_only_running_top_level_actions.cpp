@@ -19,7 +19,7 @@ struct Looker : Node {
 };
 
 class ActionTags : public milkatos::test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         scene = create<Scene>();

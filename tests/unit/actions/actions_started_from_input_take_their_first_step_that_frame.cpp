@@ -14,7 +14,9 @@ using namespace engine;
 using Phase = TouchDispatcher::Phase;
 
 namespace {
-uint64_t currentFrame() { return Director::shared().getFrameCount(); }
+uint64_t currentFrame() {
+    return Director::shared().getFrameCount();
+}
 
 // Runs a quarter-second delay and a call, either when touched or from its update.
 struct Starter : Layer {
@@ -44,7 +46,7 @@ struct Starter : Layer {
 };
 
 class FirstStep : public milkatos::test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         scene = create<Scene>();

@@ -20,11 +20,19 @@ struct Case {
     float eased;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
-ActionEase* easeIn(ActionInterval* a, float r) { return EaseIn::create(a, r); }
-ActionEase* easeOut(ActionInterval* a, float r) { return EaseOut::create(a, r); }
-ActionEase* easeInOut(ActionInterval* a, float r) { return EaseInOut::create(a, r); }
+ActionEase* easeIn(ActionInterval* a, float r) {
+    return EaseIn::create(a, r);
+}
+ActionEase* easeOut(ActionInterval* a, float r) {
+    return EaseOut::create(a, r);
+}
+ActionEase* easeInOut(ActionInterval* a, float r) {
+    return EaseInOut::create(a, r);
+}
 
 const Case kCases[] = {
     {"In2AtAQuarter", [](auto* a) { return easeIn(a, 2); }, 0.25f, 0.0625f},
@@ -38,8 +46,8 @@ const Case kCases[] = {
     {"InOut2AtThreeQuarters", [](auto* a) { return easeInOut(a, 2); }, 0.75f, 0.875f},
     {"ExponentialOutAtTheStart", [](auto* a) { return EaseExponentialOut::create(a); }, 0, 0},
     {"ExponentialOutAtHalf", [](auto* a) { return EaseExponentialOut::create(a); }, 0.5f, 0.96875f},
-    {"ExponentialOutIsExactlyOneAtTheEnd", [](auto* a) { return EaseExponentialOut::create(a); },
-     1, 1},
+    {"ExponentialOutIsExactlyOneAtTheEnd", [](auto* a) { return EaseExponentialOut::create(a); }, 1,
+     1},
 };
 
 class Ease : public milkatos::test::EngineTest, public ::testing::WithParamInterface<Case> {};

@@ -13,10 +13,18 @@ using namespace engine;
 namespace {
 using Values = std::vector<float>;
 
-Values position(const Node* n) { return {n->getPositionX(), n->getPositionY()}; }
-Values scale(const Node* n) { return {n->getScaleX(), n->getScaleY()}; }
-Values rotation(const Node* n) { return {n->getRotation()}; }
-Values opacity(const Node* n) { return {static_cast<float>(n->getOpacity())}; }
+Values position(const Node* n) {
+    return {n->getPositionX(), n->getPositionY()};
+}
+Values scale(const Node* n) {
+    return {n->getScaleX(), n->getScaleY()};
+}
+Values rotation(const Node* n) {
+    return {n->getRotation()};
+}
+Values opacity(const Node* n) {
+    return {static_cast<float>(n->getOpacity())};
+}
 Values color(const Node* n) {
     const Color3B c = n->getColor();
     return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)};
@@ -30,8 +38,11 @@ struct Case {
     Values start, middle, end;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
+// clang-format off
 const Case kCases[] = {
     {"MoveTo", [](Node* n) { n->setPosition(20, 10); }, [] { return MoveTo::create(2, {100, 50}); },
      position, {20, 10}, {60, 30}, {100, 50}},
@@ -67,6 +78,7 @@ const Case kCases[] = {
     {"DelayTimeChangesNothing", [](Node* n) { n->setPosition(5, 6); },
      [] { return DelayTime::create(2); }, position, {5, 6}, {5, 6}, {5, 6}},
 };
+// clang-format on
 
 class EveryAction : public milkatos::test::EngineTest,
                     public ::testing::WithParamInterface<Case> {};

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/actions.h"
+#include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/director.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -32,7 +32,7 @@ struct Witness : Ref {
 };
 
 class InstantActions : public milkatos::test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         scene = create<Scene>();

@@ -22,7 +22,7 @@ struct Mortal : Node {
 };
 
 class RemovalInActions : public milkatos::test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         scene = create<Scene>();
@@ -91,9 +91,9 @@ TEST_F(RemovalInActions, StoppingAnActionFromInsideAnotherTakesEffectAtOnce) {
     Action* victim = nullptr;
     Action* self = nullptr;
     // a gets its action first, so it is stepped first: b's would fire in the same pass.
-    self = a->runAction(Sequence::create(
-        DelayTime::create(0.05f), CallFunc::create([&] { b->stopAction(victim); }),
-        CallFunc::create([&] { a->stopAction(self); }), note("after self")));
+    self = a->runAction(
+        Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { b->stopAction(victim); }),
+                         CallFunc::create([&] { a->stopAction(self); }), note("after self")));
     victim = b->runAction(Sequence::create(DelayTime::create(0.05f), note("victim")));
     frames(10);
     EXPECT_TRUE(log.empty());
@@ -117,10 +117,10 @@ TEST_F(RemovalInActions, RemovingTheWholeSceneContentFromARepeatIsSafe) {
     Node* child = create<Node>();
     holder->addChild(child);
     int rounds = 0;
-    child->runAction(RepeatForever::create(Sequence::create(
-        DelayTime::create(0.05f), CallFunc::create([&] {
-            if (++rounds == 2) scene->removeAllChildren();
-        }))));
+    child->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] {
+                                                   if (++rounds == 2) scene->removeAllChildren();
+                                               }))));
     frames(30);
     EXPECT_TRUE(gone);
     EXPECT_EQ(rounds, 2);

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 class Repeats : public milkatos::test::EngineTest {
-protected:
+  protected:
     void start(Action* action) {
         running = action;
         action->startWithTarget(node);

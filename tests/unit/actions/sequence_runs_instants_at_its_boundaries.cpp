@@ -12,7 +12,7 @@ using Log = std::vector<std::string>;
 
 namespace {
 class SequenceAction : public milkatos::test::EngineTest {
-protected:
+  protected:
     CallFunc* note(const std::string& what) {
         return CallFunc::create([this, what] { log.push_back(what); });
     }
@@ -44,8 +44,9 @@ TEST_F(SequenceAction, RunsLeadingInstantsAtTheFirstStepAndLaterOnesAsTheActionB
 }
 
 TEST_F(SequenceAction, ALongStepRunsEveryActionItPassesInOrder) {
-    Sequence* seq = Sequence::create(DelayTime::create(0.1f), note("a"), MoveBy::create(0.1f, {10, 0}),
-                                     note("b"), DelayTime::create(0.1f), note("c"));
+    Sequence* seq =
+        Sequence::create(DelayTime::create(0.1f), note("a"), MoveBy::create(0.1f, {10, 0}),
+                         note("b"), DelayTime::create(0.1f), note("c"));
     start(seq);
     seq->step(10);
     EXPECT_EQ(log, (Log{"a", "b", "c"}));
@@ -68,9 +69,9 @@ TEST_F(SequenceAction, StartsEachActionWhenItBegins) {
 }
 
 TEST_F(SequenceAction, NestedSequencesMeetAtTheirSharedBoundary) {
-    Sequence* seq = Sequence::create(Sequence::create(DelayTime::create(0.5f), note("x")),
-                                     Sequence::create(note("y"), DelayTime::create(0.5f)),
-                                     note("z"));
+    Sequence* seq =
+        Sequence::create(Sequence::create(DelayTime::create(0.5f), note("x")),
+                         Sequence::create(note("y"), DelayTime::create(0.5f)), note("z"));
     EXPECT_EQ(seq->getDuration(), 1.0f);
     start(seq);
     seq->step(0.25f);
@@ -119,7 +120,8 @@ TEST_F(SequenceAction, ACloneRunsTheSameStepsOnItsOwn) {
 
 TEST_F(SequenceAction, ReversedPlaysItsReversedActionsBackwards) {
     node->setPosition(0, 0);
-    Sequence* back = Sequence::create(MoveBy::create(1, {10, 0}), MoveBy::create(1, {0, 20}))->reverse();
+    Sequence* back =
+        Sequence::create(MoveBy::create(1, {10, 0}), MoveBy::create(1, {0, 20}))->reverse();
     ASSERT_NE(back, nullptr);
     start(back);
     back->step(1);

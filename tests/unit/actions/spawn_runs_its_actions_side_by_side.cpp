@@ -12,7 +12,7 @@ using Log = std::vector<std::string>;
 
 namespace {
 class SpawnAction : public milkatos::test::EngineTest {
-protected:
+  protected:
     CallFunc* note(const std::string& what) {
         return CallFunc::create([this, what] { log.push_back(what); });
     }
@@ -48,11 +48,11 @@ TEST_F(SpawnAction, LastsAsLongAsItsLongestActionWhileTheShorterOnesHoldTheirEnd
 }
 
 TEST_F(SpawnAction, InASequenceItsEdgesLineUpWithTheInstantsAroundIt) {
-    Sequence* seq = Sequence::create(
-        note("before"),
-        Spawn::create(MoveBy::create(1, {10, 0}),
-                      Sequence::create(DelayTime::create(0.5f), note("inside"))),
-        note("after"));
+    Sequence* seq =
+        Sequence::create(note("before"),
+                         Spawn::create(MoveBy::create(1, {10, 0}),
+                                       Sequence::create(DelayTime::create(0.5f), note("inside"))),
+                         note("after"));
     start(seq);
     EXPECT_EQ(log, (Log{"before"}));
     seq->step(0.5f);
