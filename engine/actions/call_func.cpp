@@ -1,5 +1,6 @@
 #include "engine/actions/call_func.h"
 
+#include <exception>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -54,7 +55,13 @@ CallFunc* CallFunc::reverse() const {
 void CallFunc::update(float) {
     // The call may stop the sequence holding this action, or drop the last reference to it.
     RetainGuard keepAlive(this);
-    execute();
+    try {
+        execute();
+    } catch (const std::exception& e) {
+        logWarning("an action's call failed: %s", e.what());
+    } catch (...) {
+        logWarning("an action's call failed");
+    }
 }
 
 void CallFunc::execute() {

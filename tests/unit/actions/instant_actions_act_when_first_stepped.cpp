@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
@@ -113,4 +115,11 @@ TEST_F(InstantActions, RemoveSelfFreesANodeNothingElseHolds) {
     node = nullptr;
     frames(10);
     EXPECT_EQ(scene->getChildrenCount(), 0);  // and no use after free
+}
+
+TEST_F(InstantActions, ACallThatThrowsDoesNotEscapeTheFrame) {
+    node->runAction(Sequence::create(CallFunc::create([] { throw std::runtime_error("boom"); }),
+                                     CallFunc::create(node, callfunc_selector(Counter::call))));
+    EXPECT_NO_THROW(frames(1));
+    EXPECT_EQ(node->calls, 1);
 }
