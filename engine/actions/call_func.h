@@ -16,7 +16,8 @@ using SEL_CallFuncND = void (Ref::*)(Node*, void*);
 
 // Calls a member function or a function object when stepped. The selector's target is
 // retained for as long as the action lives, so it cannot vanish before the call; an action kept
-// by its own selector target must be dropped by that target to end the cycle.
+// by its own selector target must be dropped by that target to end the cycle. A call that
+// throws is reported on stderr and goes no further than the action.
 class CallFunc : public ActionInstant {
   public:
     static CallFunc* create(Ref* target, SEL_CallFunc selector);
