@@ -1,0 +1,81 @@
+#include "game/physics/physics_object.h"
+
+#include <cmath>
+
+#include "game/physics/space_manager.h"
+
+PhysicsObject::~PhysicsObject() = default;
+
+bool PhysicsObject::initWithCircle(SpaceManager* manager, const Circle& circle) {
+    if (!manager || !manager->getSpace() || !initWithFile(circle.file, circle.rect)) return false;
+    manager_ = manager;
+    setIgnoreBodyRotation(circle.ignoresBodyRotation);
+    cpShape* shape = manager->addCircleAt(cpvzero, circle.mass, circle.radius);
+    cpShapeSetElasticity(shape, circle.elasticity);
+    cpShapeSetFriction(shape, circle.friction);
+    cpBody* body = cpShapeGetBody(shape);
+    setBody(body);
+    cpBodyActivate(body);
+    cpBodySetUserData(body, this);
+    return true;
+}
+
+void PhysicsObject::setPositionX(float x) {
+    setPosition(engine::Point{x, getPosition().y});
+}
+
+void PhysicsObject::setPositionY(float y) {
+    setPosition(engine::Point{getPosition().x, y});
+}
+
+void PhysicsObject::onExit() {
+    cpBody* body = getBody();
+    if (body && manager_) {
+        const engine::Point lastPosition = getPosition();
+        const float lastRotation = getRotation();
+        cpBodySetUserData(body, nullptr);
+        for (cpShape* shape : manager_->getShapesOnBody(body)) {
+            cpShapeSetUserData(shape, nullptr);
+            manager_->removeAndFreeShape(shape);
+        }
+        setBody(nullptr);
+        // Unbound, the sprite stays where the body last was.
+        setPosition(lastPosition);
+        setRotation(lastRotation);
+    }
+    engine::PhysicsSprite::onExit();
+}
+
+void PhysicsObject::setVelocityLimit(double limit) {
+    if (getBody() && manager_) manager_->setVelocityLimit(getBody(), limit);
+}
+
+double PhysicsObject::getVelocityLimit() const {
+    return getBody() && manager_ ? manager_->getVelocityLimit(getBody()) : INFINITY;
+}
+
+cpVect PhysicsObject::getVelocity() const {
+    return getBody() ? cpBodyGetVelocity(getBody()) : cpvzero;
+}
+
+void PhysicsObject::setVelocity(const cpVect& velocity) {
+    if (getBody()) cpBodySetVelocity(getBody(), velocity);
+}
+
+void PhysicsObject::activate() {
+    if (getBody()) cpBodyActivate(getBody());
+}
+
+void PhysicsObject::resetForces() {
+    if (!getBody()) return;
+    cpBodySetForce(getBody(), cpvzero);
+    cpBodySetTorque(getBody(), 0);
+}
+
+void PhysicsObject::applyForce(const cpVect& force) {
+    if (getBody()) cpBodyApplyForceAtLocalPoint(getBody(), force, cpvzero);
+}
+
+void PhysicsObject::applyImpulse(const cpVect& impulse) {
+    if (getBody()) cpBodyApplyImpulseAtLocalPoint(getBody(), impulse, cpvzero);
+}

@@ -1,0 +1,135 @@
+#include <algorithm>
+#include <cassert>
+
+#include "engine/base/log.h"
+#include "game/physics/space_manager.h"
+
+namespace {
+using Invocation = SpaceManager::SmgrInvocation;
+
+int call(CollisionMoment moment, cpArbiter* arbiter, cpSpace* space, void* data) {
+    const auto* invocation = static_cast<const Invocation*>(data);
+    if (!invocation || !invocation->function) return 1;
+    return invocation->function(moment, arbiter, space);
+}
+
+cpBool begin(cpArbiter* arbiter, cpSpace* space, cpDataPointer data) noexcept {
+    return call(CollisionMoment::Begin, arbiter, space, data) != 0;
+}
+
+cpBool preSolve(cpArbiter* arbiter, cpSpace* space, cpDataPointer data) noexcept {
+    return call(CollisionMoment::PreSolve, arbiter, space, data) != 0;
+}
+
+void postSolve(cpArbiter* arbiter, cpSpace* space, cpDataPointer data) noexcept {
+    call(CollisionMoment::PostSolve, arbiter, space, data);
+}
+
+void separate(cpArbiter* arbiter, cpSpace* space, cpDataPointer data) noexcept {
+    call(CollisionMoment::Separate, arbiter, space, data);
+}
+
+// What the library does for a pair without a handler of its own: ask the wildcard handlers of
+// both types.
+cpBool defaultBegin(cpArbiter* arbiter, cpSpace* space, cpDataPointer) {
+    const cpBool a = cpArbiterCallWildcardBeginA(arbiter, space);
+    const cpBool b = cpArbiterCallWildcardBeginB(arbiter, space);
+    return a && b;
+}
+
+cpBool defaultPreSolve(cpArbiter* arbiter, cpSpace* space, cpDataPointer) {
+    const cpBool a = cpArbiterCallWildcardPreSolveA(arbiter, space);
+    const cpBool b = cpArbiterCallWildcardPreSolveB(arbiter, space);
+    return a && b;
+}
+
+void defaultPostSolve(cpArbiter* arbiter, cpSpace* space, cpDataPointer) {
+    cpArbiterCallWildcardPostSolveA(arbiter, space);
+    cpArbiterCallWildcardPostSolveB(arbiter, space);
+}
+
+void defaultSeparate(cpArbiter* arbiter, cpSpace* space, cpDataPointer) {
+    cpArbiterCallWildcardSeparateA(arbiter, space);
+    cpArbiterCallWildcardSeparateB(arbiter, space);
+}
+
+bool lists(std::initializer_list<CollisionMoment> moments, CollisionMoment moment) {
+    return std::find(moments.begin(), moments.end(), moment) != moments.end();
+}
+
+void resetToDefaults(cpCollisionHandler* handler) {
+    handler->beginFunc = defaultBegin;
+    handler->preSolveFunc = defaultPreSolve;
+    handler->postSolveFunc = defaultPostSolve;
+    handler->separateFunc = defaultSeparate;
+    handler->userData = nullptr;
+}
+}  // namespace
+
+void SpaceManager::addCollisionCallbackBetweenType(unsigned int typeA, unsigned int typeB,
+                                                   CollisionFunction function) {
+    addCollisionCallbackBetweenType(typeA, typeB, std::move(function),
+                                    {CollisionMoment::Begin, CollisionMoment::PreSolve,
+                                     CollisionMoment::PostSolve, CollisionMoment::Separate});
+}
+
+void SpaceManager::addCollisionCallbackBetweenType(unsigned int typeA, unsigned int typeB,
+                                                   CollisionFunction function,
+                                                   std::initializer_list<CollisionMoment> moments) {
+    if (!space_) return;
+    if (!function) {
+        assert(!"SpaceManager: pass a callable function object for a collision callback");
+        engine::logWarning("SpaceManager: an empty collision callback was not registered");
+        return;
+    }
+    auto invocation =
+        std::make_shared<SmgrInvocation>(SmgrInvocation{typeA, typeB, std::move(function)});
+    registerHandlers(invocation.get(), moments);
+    invocations_.push_back(std::move(invocation));
+}
+
+// Registering a pair again replaces its whole handler, as a fresh registration would.
+void SpaceManager::registerHandlers(SmgrInvocation* invocation,
+                                    std::initializer_list<CollisionMoment> moments) {
+    cpCollisionHandler* handler =
+        cpSpaceAddCollisionHandler(space_, invocation->typeA, invocation->typeB);
+    resetToDefaults(handler);
+    if (lists(moments, CollisionMoment::Begin)) handler->beginFunc = begin;
+    if (lists(moments, CollisionMoment::PreSolve)) handler->preSolveFunc = preSolve;
+    if (lists(moments, CollisionMoment::PostSolve)) handler->postSolveFunc = postSolve;
+    if (lists(moments, CollisionMoment::Separate)) handler->separateFunc = separate;
+    handler->userData = invocation;
+}
+
+void SpaceManager::removeCollisionCallbackBetweenType(unsigned int typeA, unsigned int typeB) {
+    if (!space_) return;
+    SmgrInvocation* invocation = findInvocation(typeA, typeB);
+    if (!invocation) return;
+    if (isLocked()) return defer(removeInvocationAfterStep, invocation);
+    removeInvocationNow(invocation);
+}
+
+SpaceManager::SmgrInvocation* SpaceManager::findInvocation(unsigned int typeA,
+                                                           unsigned int typeB) const {
+    for (const auto& invocation : invocations_) {
+        if ((invocation->typeA == typeA && invocation->typeB == typeB) ||
+            (invocation->typeA == typeB && invocation->typeB == typeA)) {
+            return invocation.get();
+        }
+    }
+    return nullptr;
+}
+
+void SpaceManager::removeInvocationAfterStep(cpSpace*, void* invocation, void* manager) {
+    static_cast<SpaceManager*>(manager)->removeInvocationNow(
+        static_cast<SmgrInvocation*>(invocation));
+}
+
+// The library cannot forget a pair's handler; handing it back to the defaults is the same.
+void SpaceManager::removeInvocationNow(SmgrInvocation* invocation) {
+    cpCollisionHandler* handler =
+        cpSpaceAddCollisionHandler(space_, invocation->typeA, invocation->typeB);
+    resetToDefaults(handler);
+    std::erase_if(invocations_,
+                  [invocation](const auto& held) { return held.get() == invocation; });
+}
