@@ -1,0 +1,9 @@
+#pragma once
+
+// Told when the player picks up a TwinkleObject, after its item went into the inventory and
+// before the twinkle leaves its parent.
+class TwinkleObjectDeleate {
+  public:
+    virtual void twinkleObjectTouched() = 0;
+    virtual ~TwinkleObjectDeleate() = default;
+};
