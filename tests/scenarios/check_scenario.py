@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Runs the headless program on one scenario and checks what its header comments expect.
 
+Flags after the scenario's name are added after those of its "flags:" lines (the last one wins).
+
 Header lines (comments anywhere in the file, one directive each):
   # flags: ARGS        more command-line arguments (shell words), after --headless --script FILE
   # script: none       run without --script (the file only holds the expectations)
@@ -108,7 +110,7 @@ def run(program, args):
     return done.returncode, done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace")
 
 
-def check(program, path):
+def check(program, path, extra):
     directives = read_directives(path)
     args = ["--headless"]
     if not any(k == "script" and v == "none" for k, v, _ in directives):
@@ -116,6 +118,7 @@ def check(program, path):
     for kind, value, _ in directives:
         if kind == "flags":
             args += shlex.split(value)
+    args += extra
     want_exit = next((int(v) for k, v, _ in directives if k == "exit"), 0)
     shots = tempfile.TemporaryDirectory(prefix="milkatos-scenario-")
     shot = next((v for k, v, _ in directives if k == "screenshot"), None)
@@ -184,7 +187,7 @@ def check(program, path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        print("usage: check_scenario.py MILKATOS SCENARIO.play", file=sys.stderr)
+    if len(sys.argv) < 3:
+        print("usage: check_scenario.py MILKATOS SCENARIO.play [MORE FLAGS...]", file=sys.stderr)
         sys.exit(2)
-    sys.exit(check(sys.argv[1], sys.argv[2]))
+    sys.exit(check(sys.argv[1], sys.argv[2], sys.argv[3:]))
