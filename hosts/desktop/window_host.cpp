@@ -1,6 +1,8 @@
 #include "hosts/desktop/window_host.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,11 +19,32 @@
 #include "engine/scene/director.h"
 #include "hosts/desktop/window_input.h"
 
+// SDL 2 opens D-Bus (screen saver, input methods) and never shuts it down; the leak checker
+// reads this list when the program is built with it.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 namespace desktop {
 namespace {
 
 // Catching up after a stall (a dragged window, a debugger) would replay it at full speed.
 constexpr double kMaxLagSeconds = 0.25;
+
+int keepMapped(dl_phdr_info* info, size_t, void*) {
+    if (info->dlpi_name && info->dlpi_name[0])
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
+// Graphics drivers that SDL unloads at quit would take their pointers to memory they still hold
+// with them, and leak checkers would report that memory; the process ends right after anyway.
+void keepLibrariesMappedUntilExit() {
+    dl_iterate_phdr(keepMapped, nullptr);
+}
 
 std::string nextScreenshotName() {
     for (int n = 1;; ++n) {
@@ -115,11 +138,9 @@ class WindowSession {
                     windowEvent(e.window);
                     break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT) {
-                        const SDL_Keymod mods = SDL_GetModState();
-                        fingers_.press(toPixels(e.button.x, e.button.y), (mods & KMOD_SHIFT) != 0,
-                                       (mods & KMOD_CTRL) != 0);
-                    }
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        fingers_.press(toPixels(e.button.x, e.button.y), shiftKeys_ != 0,
+                                       ctrlKeys_ != 0);
                     break;
                 case SDL_MOUSEMOTION:
                     fingers_.move(toPixels(e.motion.x, e.motion.y));
@@ -167,6 +188,12 @@ class WindowSession {
         }
     }
 
+    static void holdModifier(unsigned& keys, unsigned bit, bool down) {
+        keys = down ? (keys | bit) : (keys & ~bit);
+    }
+
+    // Modifiers are followed in event order: SDL's own state is already that of the last
+    // event pumped, which may come after the click being handled.
     void key(SDL_Keycode code, bool down, bool repeat) {
         switch (code) {
             case SDLK_LEFT:
@@ -183,7 +210,12 @@ class WindowSession {
                 return;
             case SDLK_LSHIFT:
             case SDLK_RSHIFT:
-                if (!down && !(SDL_GetModState() & KMOD_SHIFT)) fingers_.shiftReleased();
+                holdModifier(shiftKeys_, code == SDLK_LSHIFT ? 1 : 2, down);
+                if (!down && shiftKeys_ == 0) fingers_.shiftReleased();
+                return;
+            case SDLK_LCTRL:
+            case SDLK_RCTRL:
+                holdModifier(ctrlKeys_, code == SDLK_LCTRL ? 1 : 2, down);
                 return;
             default:
                 break;
@@ -213,6 +245,8 @@ class WindowSession {
     engine::Application& app_;
     WindowFingers fingers_;
     WindowTilt tilt_;
+    unsigned shiftKeys_ = (SDL_GetModState() & KMOD_SHIFT) ? 1 : 0;
+    unsigned ctrlKeys_ = (SDL_GetModState() & KMOD_CTRL) ? 1 : 0;
     bool quit_ = false;
     bool inBackground_ = false;
     bool screenshotWanted_ = false;
@@ -257,7 +291,9 @@ class WindowEngine {
         if (renderer_) engine::Renderer::setCurrent(nullptr);
         renderer_.reset();
         if (window_) SDL_DestroyWindow(window_);
-        if (sdl_) SDL_Quit();
+        if (!sdl_) return;
+        keepLibrariesMappedUntilExit();
+        SDL_Quit();
     }
 
     SDL_Window* window() const { return window_; }
