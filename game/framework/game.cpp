@@ -1,7 +1,9 @@
 #include "game/framework/game.h"
 
 #include <cstdio>
+#include <limits>
 
+#include "engine/actions/call_func.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/data/notification_center.h"
 #include "engine/render/texture_cache.h"
@@ -16,7 +18,6 @@
 #include "game/scenes/game_scene.h"
 #include "game/scenes/scene_fade.h"
 #include "game/scenes/stage_select_scene.h"
-#include "game/ui/call_block.h"
 #include "game/ui/scale_menu_item_sprite.h"
 #include "game/ui/tweet_dialog.h"
 #include "game/util/sound_names.h"
@@ -140,13 +141,20 @@ void Game::setScore(long long score) {
     score_ = score > kMaxScore ? kMaxScore : score;
 }
 
+void Game::addScore(long long value) {
+    long long sum = 0;
+    if (__builtin_add_overflow(score_, value, &sum)) {
+        sum = value > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+    }
+    setScore(sum);
+}
+
 void Game::updateTime(float seconds) {
     if (state >= kStatePlaying && state <= 100) GameScene::timeAttackTime += seconds;
 }
 
 engine::FiniteTimeAction* Game::createNextPhaseAction() {
-    engine::RefPtr<Game> self(this);
-    return CallBlock::create([self] { self->nextPhase(); });
+    return engine::CallFunc::create(this, callfunc_selector(Game::nextPhase));
 }
 
 bool Game::onTouchBegan(engine::Touch*) {

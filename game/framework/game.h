@@ -68,7 +68,8 @@ class Game : public engine::Layer, public StateHolder, public ModalLayerDelegate
     virtual void nextPhase() { StateHolder::nextPhase(); }
     // Values above kMaxScore are stored as kMaxScore.
     virtual void setScore(long long score);
-    virtual void addScore(long long value) { setScore(score_ + value); }
+    // A sum beyond the range of long long saturates instead of wrapping.
+    virtual void addScore(long long value);
     // Adds `seconds` to the run's total while the stage is played (states 1 to 100).
     virtual void updateTime(float seconds);
     virtual bool checkGameClear() { return false; }

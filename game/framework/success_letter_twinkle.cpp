@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/actions/action_fade.h"
+#include "engine/actions/action_instant_kinds.h"
 #include "engine/actions/action_scale.h"
 #include "engine/actions/sequence.h"
-#include "game/ui/call_block.h"
 #include "game/util/mersenne_twister.h"
 
 namespace {
@@ -50,5 +50,5 @@ void SuccessLetterTwinkle::throwSpark(const engine::Sprite* letter, int letterIn
     sprite->runAction(engine::Sequence::create(
         engine::ScaleTo::create(step, 1.0f), engine::ScaleTo::create(step, 0.5f),
         engine::FadeTo::create(kSparkFadeSeconds, 128),
-        CallBlock::create([sprite] { sprite->removeFromParentAndCleanup(true); })));
+        engine::RemoveSelf::create()));
 }

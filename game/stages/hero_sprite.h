@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/sprite.h"
+#include "game/stages/hero_images.h"
 
 // The hero of a stage as the dialogs show him: the giant of stage index 12 comes hero-sized.
-// Made through create<HeroSprite>(stageIndex).
+// Made through create<HeroSprite>(stageIndex). Header-only, so that the dialogs in game/ui can
+// show him without linking the stages.
 class HeroSprite : public engine::Sprite {
   public:
     static constexpr int kGiantStageIndex = 12;
@@ -11,5 +13,11 @@ class HeroSprite : public engine::Sprite {
 
     using engine::Sprite::init;
     // False for a stage index outside 0 to 39 or a sheet that cannot be loaded.
-    virtual bool init(int stageIndex);
+    virtual bool init(int stageIndex) {
+        engine::Rect rect;
+        if (!heroImageRect(stageIndex, rect)) return false;
+        if (!initWithFile(files[stageIndex], rect)) return false;
+        if (stageIndex == kGiantStageIndex) setTextureRect(kGiantSmallRect);
+        return true;
+    }
 };

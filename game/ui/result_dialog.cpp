@@ -12,8 +12,8 @@
 #include "engine/scene/sprite.h"
 #include "game/framework/hero_names.h"
 #include "game/platform/advertising_controller.h"
+#include "game/platform/build_settings.h"
 #include "game/platform/social_center.h"
-#include "game/scenes/game_scene_imp.h"
 #include "game/stages/hero_sprite.h"
 #include "game/ui/scale_menu_item_sprite.h"
 #include "game/util/sound_names.h"
@@ -32,6 +32,12 @@ constexpr int kTweetLineSize = 256;
 constexpr const char* kTwitterNotification = "my_socialcenter_event_twitter_available";
 constexpr const char* kFacebookNotification = "my_socialcenter_event_facebook_available";
 constexpr const char* kLINENotification = "my_socialcenter_event_line_available";
+
+// The stage host's store links (GameSceneImp::marketUrl), spelled out here because this library
+// sits below the scenes and cannot link them.
+std::string storeLinks() {
+    return std::string(" \nAndroid ") + storeUrlAndroid() + " \niPhone " + storeUrlIOS();
+}
 
 // Anything but a true boolean object reads as unavailable.
 bool isAvailable(engine::Ref* object) {
@@ -121,8 +127,7 @@ std::string ResultDialog::tweetWithLine(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    return std::string("【") + "ミルカトス物語】" + line + " #" + "ミルカトス" +
-           GameSceneImp::marketUrl();
+    return std::string("【") + "ミルカトス物語】" + line + " #" + "ミルカトス" + storeLinks();
 }
 
 void ResultDialog::onEnter() {
