@@ -79,7 +79,10 @@ std::optional<FontFace> match(const std::string& family, bool bold, Need need) {
         FcPatternGetInteger(font, FC_INDEX, 0, &face->index);
         int weight = FC_WEIGHT_REGULAR;
         FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
-        face->syntheticBold = bold && weight < FC_WEIGHT_BOLD;
+        // Fontconfig's synthetic-bold rule marks a light face it promotes to bold.
+        FcBool embolden = FcFalse;
+        FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden);
+        face->syntheticBold = bold && (weight < FC_WEIGHT_BOLD || embolden);
     }
     FcPatternDestroy(font);
     return face;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/platform/view.h"
+#include "engine/render/sdl2/sdl2_renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "support/engine_fixture.h"
+
+namespace milkatos::test {
+
+// A running scene drawn by the offscreen software renderer at a chosen frame size.
+class OffscreenTest : public EngineTest {
+  protected:
+    struct Rgba {
+        uint8_t r, g, b, a;
+        bool operator==(const Rgba&) const = default;
+    };
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        useFrame(320, 480);
+        scene = engine::create<engine::Scene>();
+        engine::Director::shared().runWithScene(scene);
+    }
+
+    void TearDown() override {
+        engine::Director::shared().reset();
+        engine::TextureCache::shared().removeAllTextures();
+        engine::AutoreleasePool::shared().drain();
+        engine::Renderer::setCurrent(&testRenderer());
+        renderer.reset();
+        EngineTest::TearDown();
+    }
+
+    // A new renderer of `width` × `height` pixels; the design stays 320 × 480.
+    void useFrame(int width, int height) {
+        engine::Renderer::setCurrent(&testRenderer());
+        renderer = engine::Sdl2Renderer::createOffscreen(width, height);
+        ASSERT_TRUE(renderer);
+        engine::Renderer::setCurrent(renderer.get());
+        engine::View::shared().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        engine::View::shared().setDesignResolutionSize(320, 480, engine::ResolutionPolicy::ShowAll);
+    }
+
+    void draw() {
+        engine::Director& director = engine::Director::shared();
+        director.setRenderer(renderer.get());
+        director.drawCurrentFrame();
+        director.setRenderer(nullptr);
+        ASSERT_TRUE(renderer->readPixels(pixels, width, height));
+    }
+
+    // After draw(): the pixel at (x, y), frame pixels from the top left.
+    Rgba at(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * width + x) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    }
+
+    // A PNG of one colour in the private folder; returns its full path.
+    std::string writePng(const std::string& name, int w, int h, Rgba colour) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
+        const std::string path = writableDir + name;
+        EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(s);
+        return path;
+    }
+
+    std::unique_ptr<engine::Sdl2Renderer> renderer;
+    engine::Scene* scene = nullptr;
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+};
+
+}  // namespace milkatos::test
