@@ -88,8 +88,8 @@ void Game::initButton() {
     topMenu_->setPosition(engine::PointZero);
     for (const TopButton& button : kTopButtons) {
         engine::Sprite* image = engine::Sprite::create(kMainSheet, button.rect);
-        ScaleMenuItemSprite* item = ScaleMenuItemSprite::create(
-            image, nullptr, this, menu_selector(Game::buttonDown));
+        ScaleMenuItemSprite* item =
+            ScaleMenuItemSprite::create(image, nullptr, this, menu_selector(Game::buttonDown));
         if (!item) continue;
         item->setTag(button.tag);
         item->setPosition(button.centre);
@@ -103,10 +103,17 @@ void Game::buttonDown(engine::Ref* sender) {
     if (state > 100 || !item) return;
     engine::SoundEngine::shared().playEffect(se_ok, false);
     switch (item->getTag()) {
-        case kBackButtonTag: backToStageSelect(); break;
-        case kTweetButtonTag: openTweetDialog(); break;
-        case kAdButtonTag: AdvertisingController::showWallAd(); break;
-        default: break;
+        case kBackButtonTag:
+            backToStageSelect();
+            break;
+        case kTweetButtonTag:
+            openTweetDialog();
+            break;
+        case kAdButtonTag:
+            AdvertisingController::showWallAd();
+            break;
+        default:
+            break;
     }
 }
 
@@ -144,7 +151,8 @@ void Game::setScore(long long score) {
 void Game::addScore(long long value) {
     long long sum = 0;
     if (__builtin_add_overflow(score_, value, &sum)) {
-        sum = value > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+        sum = value > 0 ? std::numeric_limits<long long>::max()
+                        : std::numeric_limits<long long>::min();
     }
     setScore(sum);
 }

@@ -31,7 +31,9 @@ LocalKeyDispatcher* keysOf(GameProc* host) {
 
 void Game::update(float dt) {
     switch (state) {
-        case kStatePlaying: time += dt; break;
+        case kStatePlaying:
+            time += dt;
+            break;
         case kStateCleared:
             time += dt;
             updateCleared();
@@ -52,8 +54,11 @@ void Game::update(float dt) {
                 setState(kStateReporting);
             }
             break;
-        case kStateReporting: reportOutcome(); break;
-        default: break;
+        case kStateReporting:
+            reportOutcome();
+            break;
+        default:
+            break;
     }
 }
 
@@ -76,7 +81,8 @@ void Game::updateCleared() {
                 setState(kStateReporting);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

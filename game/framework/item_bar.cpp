@@ -32,9 +32,9 @@ void Game::initInventory() {
     itemMenu_ = engine::Menu::create();
     itemMenu_->setPosition(engine::PointZero);
     for (int slot = 0; slot < kItemSlotCount; ++slot) {
-        engine::MenuItemSprite* button = engine::MenuItemSprite::create(
-            engine::Sprite::create(kMainSheet, kSlotRect), nullptr, this,
-            menu_selector(Game::itemButtonDown));
+        engine::MenuItemSprite* button =
+            engine::MenuItemSprite::create(engine::Sprite::create(kMainSheet, kSlotRect), nullptr,
+                                           this, menu_selector(Game::itemButtonDown));
         if (!button) continue;
         button->setTag(slot);
         button->setPosition(slotCentre(slot));

@@ -22,7 +22,8 @@ int randMod(int n) {
 float sparkAngle(int letterIndex, int spark) {
     const int base = 70 + 45 * spark;
     if (letterIndex < 0) return 0;
-    if (letterIndex == 0) return static_cast<float>(spark < 2 ? base + randMod(30) : base + 20 + randMod(30));
+    if (letterIndex == 0)
+        return static_cast<float>(spark < 2 ? base + randMod(30) : base + 20 + randMod(30));
     if (letterIndex <= 3) {
         if (spark < 2) return static_cast<float>(base - 25 + randMod(30));
         return static_cast<float>(spark == 2 ? 225 + randMod(60) : randMod(360));
@@ -49,6 +50,5 @@ void SuccessLetterTwinkle::throwSpark(const engine::Sprite* letter, int letterIn
     const float step = static_cast<float>(randMod(5) + 5) / 60.0f;
     sprite->runAction(engine::Sequence::create(
         engine::ScaleTo::create(step, 1.0f), engine::ScaleTo::create(step, 0.5f),
-        engine::FadeTo::create(kSparkFadeSeconds, 128),
-        engine::RemoveSelf::create()));
+        engine::FadeTo::create(kSparkFadeSeconds, 128), engine::RemoveSelf::create()));
 }

@@ -189,10 +189,17 @@ void ResultDialog::buttonDown(engine::Ref* sender) {
     engine::SoundEngine::shared().playEffect(se_ok, false);
     const std::string text = tweetText();
     switch (button->getTag()) {
-        case kTwitterTag: SocialCenter::openTwitterPost(text.c_str(), nullptr); break;
-        case kFacebookTag: SocialCenter::openFacebookPost(text.c_str(), nullptr); break;
-        case kLINETag: SocialCenter::openLINEPost(text.c_str(), nullptr); break;
-        default: break;
+        case kTwitterTag:
+            SocialCenter::openTwitterPost(text.c_str(), nullptr);
+            break;
+        case kFacebookTag:
+            SocialCenter::openFacebookPost(text.c_str(), nullptr);
+            break;
+        case kLINETag:
+            SocialCenter::openLINEPost(text.c_str(), nullptr);
+            break;
+        default:
+            break;
     }
 }
 

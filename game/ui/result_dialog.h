@@ -71,4 +71,3 @@ class ResultDialog : public FrameLayer, public StateHolder, public LocalKeyRespo
     ScaleMenuItemSprite* facebookButton_ = nullptr;
     ScaleMenuItemSprite* lineButton_ = nullptr;
 };
-
