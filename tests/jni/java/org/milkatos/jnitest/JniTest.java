@@ -6,7 +6,9 @@ import com.lumbrovak.gameactivity.GameActivity;
 import com.lumbrovak.newscenter.NewsCenter;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.Paths;
 import java.util.List;
+import java.util.concurrent.TimeUnit;
 import org.milkatos.engine.GameRenderer;
 
 /** Loads libmilkatos.so into this JVM and drives it the way the app's Java part does. */
@@ -28,6 +30,21 @@ public final class JniTest {
         return CallLog.snapshot().stream().anyMatch(c -> c.startsWith(prefix));
     }
 
+    private static long count(String call) {
+        return CallLog.snapshot().stream().filter(c -> c.equals(call)).count();
+    }
+
+    /** The desktop program stores progress through the signed save store into the folder. */
+    private static boolean storeProgress(Path program, Path writable, int highest) throws Exception {
+        if (!Files.isExecutable(program)) return false;
+        Process run = new ProcessBuilder(program.toString(), "--headless", "--save-dir", writable.toString(),
+                "--progress", Integer.toString(highest), "--max-seconds", "0")
+                .redirectErrorStream(true)
+                .redirectOutput(ProcessBuilder.Redirect.DISCARD)
+                .start();
+        return run.waitFor(60, TimeUnit.SECONDS) && run.exitValue() == 0;
+    }
+
     private static void frames(int n) {
         for (int i = 0; i < n; i++) GameRenderer.nativeRender();
     }
@@ -35,6 +52,9 @@ public final class JniTest {
     public static void main(String[] args) throws Exception {
         String resources = args.length > 0 ? args[0] : "";
         Path writable = Files.createTempDirectory("milkatos-jni");
+        Path program = args.length > 1 ? Paths.get(args[1])
+                : Paths.get(resources).resolveSibling("hosts/desktop/milkatos");
+        check(storeProgress(program, writable, 3), "the desktop program stores progress 3 (" + program + ")");
         System.loadLibrary("milkatos");
 
         check(!ScreenSetting.nativeIsSetupFinished(), "screen metrics are not set up before launch");
@@ -59,6 +79,13 @@ public final class JniTest {
         check(startsBefore == startsAfter, "a second surface does not launch again");
 
         frames(120);
+        check(called("NewsCenter.askNewAppIcon"), "the title asks the news service for a new app");
+        check(called("AdvertisingActivity.showTitleIconAd true"),
+                "the title goes on after asking for the news alert, which this Java part lacks");
+        check(AdvertisingActivity.nativeGetShowHouseAdState(), "house ad shown once the title's entry has ended");
+        check(AdvertisingActivity.nativeGetShowTitleIconAdState(), "title icon ad shown once the title is active");
+        check(!AdvertisingActivity.nativeGetShowResultIconAdState(), "no result icon ad on the title");
+
         GameRenderer.nativeTouchesBegin(0, 360, 640);
         frames(1);
         GameRenderer.nativeTouchesMove(0, 380, 660);
@@ -78,6 +105,14 @@ public final class JniTest {
         GameActivity.nativeReviewAccepted("review_accepted_event");
         GameActivity.nativeOnSignIn();
         check(true, "callbacks from the Java part return");
+
+        String progressReport = "GameActivity.reportScore BoardStageProgress 3";
+        long reportsBefore = count(progressReport);
+        GameActivity.nativeOnSignIn();
+        check(count(progressReport) == reportsBefore + 1, "a sign-in re-reports the stored progress");
+        GameActivity.nativeReviewAccepted("my_gamecenter_player_signin");
+        check(count(progressReport) == reportsBefore + 2, "the review callback's event name is posted as a notification");
+        check(!called("GameActivity.reportScore BoardTimeAttack000"), "no best time is stored, so none is reported");
 
         List<String> calls = CallLog.snapshot();
         for (String c : calls) System.out.println("     call: " + c);
