@@ -129,6 +129,14 @@ TEST_F(BladeTrail, AnAutoCleanedTrailLosesAPointEveryFrameAndLeavesBelowThree) {
     EXPECT_FALSE(blade->isScheduled(schedule_selector(Blade::popLastOne)));
 }
 
+TEST_F(BladeTrail, ATrailOnlyItsParentHoldsEndsItselfCleanly) {
+    Blade* blade = addTrail();
+    pushRun(blade, 4, 5);
+    blade->autoCleanup();
+    frames(5);
+    EXPECT_EQ(scene->getChildrenCount(), 0);
+}
+
 TEST_F(BladeTrail, ADrainIntervalDrainsWithoutLeavingAndZeroStopsIt) {
     Blade* blade = addTrail();
     pushRun(blade, 10, 5);
