@@ -83,6 +83,11 @@ bool isBackground(const ArtRect& r) {
     return r.width == 320 && r.height == 480;
 }
 
+// "dialog frame": a nine-slice, stretched by its users, so it carries no text to smear.
+bool isNineSliceFrame(const std::string& label) {
+    return label == "frame" || (label.size() > 6 && label.ends_with(" frame"));
+}
+
 SDL_Rect pixelRect(const ArtRect& r, float scale) {
     const int left = static_cast<int>(std::floor(r.x * scale));
     const int top = static_cast<int>(std::floor(r.y * scale));
@@ -190,6 +195,17 @@ void paintBackground(SDL_Surface* s, const ArtRect& r, float scale, engine::Font
     write(s, fonts, text, box, box.y + margin, toColor(p.bottom));
 }
 
+void paintFrame(SDL_Surface* s, const ArtRect& r, float scale) {
+    const Palette p = paletteFor(r.label);
+    const SDL_Rect box = pixelRect(r, scale);
+    fill(s, box, toColor(p.fill));
+    const int edge = std::max(1, static_cast<int>(2 * scale));
+    outline(s, box, edge, toColor(p.edge));
+    const int inset = static_cast<int>(5 * scale);
+    outline(s, {box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset},
+            std::max(1, static_cast<int>(scale)), toColor(p.edge));
+}
+
 void paintBox(SDL_Surface* s, const ArtRect& r, float scale, engine::FontCache& fonts) {
     const Palette p = paletteFor(r.label);
     const SDL_Rect box = pixelRect(r, scale);
@@ -219,10 +235,13 @@ SDL_Surface* paintStandIn(const ArtSheet& sheet, float scale, engine::FontCache&
     if (!s) return nullptr;
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
     for (const ArtRect& r : sheet.rects) {
-        if (isBackground(r))
+        if (isBackground(r)) {
             paintBackground(s, r, scale, fonts);
-        else
+        } else if (isNineSliceFrame(r.label)) {
+            paintFrame(s, r, scale);
+        } else {
             paintBox(s, r, scale, fonts);
+        }
     }
     return s;
 }
