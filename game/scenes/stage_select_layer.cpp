@@ -74,8 +74,10 @@ bool StageSelectLayer::init() {
 }
 
 void StageSelectLayer::initButton() {
+    // A stored value out of range still leaves stage 1 open.
     const int progress =
-        SaveData::sharedSaveData()->getIntegerForKey(GameCenter::kBoardStageProgress);
+        std::clamp(SaveData::sharedSaveData()->getIntegerForKey(GameCenter::kBoardStageProgress), 0,
+                   kStageCount);
     addStageRows(progress);
     addScreenButtons();
     int page = StageSelectScene::lastStageSelect / kStagesPerPage;

@@ -60,4 +60,10 @@ TEST_F(StageLocks, ALockedButtonShowsTheLockAndIgnoresTaps) {
     EXPECT_NE(running<StageSelectScene>(), nullptr);
 }
 
+TEST_F(StageLocks, AProgressOutOfRangeStillLeavesTheFirstStageOpen) {
+    StageSelectLayer* select = openSelect(-5);
+    EXPECT_TRUE(stageButton(select, 0)->isEnabled());
+    EXPECT_FALSE(stageButton(select, 1)->isEnabled());
+}
+
 }  // namespace
