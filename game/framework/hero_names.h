@@ -2,9 +2,9 @@
 
 // Header-only, so that the dialogs in game/ui can name the hero without linking the framework.
 
-inline constexpr int kStageCount = 40;
+inline constexpr int kHeroNameCount = 40;
 
-inline constexpr const char* kHeroNames[kStageCount] = {
+inline constexpr const char* kHeroNames[kHeroNameCount] = {
     "普通の勇者",       "ビギナー勇者",   "力持ちの勇者",       "初級魔法使い", "鋼の勇者",
     "ネコ（勇者）",     "おてんば姫",     "ヒゲの勇者",         "大剣の勇者",   "賢者",
     "インテリ魔法使い", "魔界の裏切り者", "巨大な勇者",         "銀狼の勇者",   "老子",
@@ -18,6 +18,6 @@ inline constexpr const char* kHeroNames[kStageCount] = {
 // The hero of stage index 0 to 39, as shown on the name plate and in the result and tweet texts;
 // "" for any other index.
 inline const char* get_hero_name(int stageIndex) {
-    if (stageIndex < 0 || stageIndex >= kStageCount) return "";
+    if (stageIndex < 0 || stageIndex >= kHeroNameCount) return "";
     return kHeroNames[stageIndex];
 }

@@ -6,7 +6,7 @@
 // Header-only, so that the dialogs in game/ui can show a hero without linking the stages.
 
 // The object sheet of each stage index; index 21 has a second sheet.
-inline constexpr const char* files[kStageCount] = {
+inline constexpr const char* files[kHeroNameCount] = {
     "lv01_obj.png", "lv02_obj.png", "lv03_obj.png", "lv04_obj.png",  "lv05_obj.png", "lv06_obj.png",
     "lv07_obj.png", "lv08_obj.png", "lv09_obj.png", "lv10_obj.png",  "lv11_obj.png", "lv12_obj.png",
     "lv13_obj.png", "lv14_obj.png", "lv15_obj.png", "lv16_obj.png",  "lv17_obj.png", "lv18_obj.png",
@@ -40,7 +40,7 @@ inline bool heroImageRect(int stageIndex, engine::Rect& rect) {
         default:
             break;
     }
-    if (stageIndex < 0 || stageIndex >= kStageCount) return false;
+    if (stageIndex < 0 || stageIndex >= kHeroNameCount) return false;
     rect = {0, 0, 56, 64};
     return true;
 }
