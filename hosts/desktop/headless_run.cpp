@@ -124,7 +124,8 @@ class Run {
         });
     }
 
-    // The script, the monkey, the screenshot, then the idle end. False when the screenshot failed.
+    // The script, the monkey, the screenshot, then the idle end (the screenshot comes last when
+    // there is neither script nor monkey). False when the screenshot failed.
     bool play(const Script& script, std::string& error) {
         engine::Director::shared().setAccelerometerReading(0, 0, -1);
         StepPlayer player([this] { return stopAt(); }, [this](const ScriptStep& s) { solve(s); });
@@ -132,11 +133,11 @@ class Run {
             if (!player.play(step)) break;
         }
         if (options_.monkeySeconds) playMonkey(player);
-        if (!options_.screenshot.empty() && !saveHeadlessScreenshot(options_.screenshot, error)) {
-            return false;
-        }
+        // With nothing to play, the picture worth having is the one at the end of the run.
+        const bool idleOnly = script.steps.empty() && !options_.monkeySeconds;
+        if (!idleOnly && !screenshot(error)) return false;
         if (!options_.monkeySeconds || options_.maxSecondsGiven) player.runToStop();
-        return true;
+        return !idleOnly || screenshot(error);
     }
 
     void writeEnd() {
@@ -148,6 +149,10 @@ class Run {
     }
 
   private:
+    bool screenshot(std::string& error) const {
+        return options_.screenshot.empty() || saveHeadlessScreenshot(options_.screenshot, error);
+    }
+
     uint64_t stopAt() const {
         uint64_t stop = cap_;
         if (options_.untilClear && clearFrame_)
