@@ -3,6 +3,9 @@
 #include "engine/base/ref.h"
 #include "game/framework/game.h"
 #include "game/stages/stage00.h"
+#include "game/stages/stage1.h"
+#include "game/stages/stage2.h"
+#include "game/stages/stage3.h"
 
 namespace {
 using StageBuilder = Game* (*)(GameProc* host, int stageIndex);
@@ -19,9 +22,9 @@ Game* skeleton(GameProc* host, int stageIndex) {
 
 // One row per stage; a written stage replaces `skeleton` with `build<StageN>`.
 constexpr StageBuilder kStages[] = {
-    skeleton,  // Stage1
-    skeleton,  // Stage2
-    skeleton,  // Stage3
+    build<Stage1>,
+    build<Stage2>,
+    build<Stage3>,
     skeleton,  // Stage4
     skeleton,  // Stage5
     skeleton,  // Stage6
