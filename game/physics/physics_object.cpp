@@ -72,10 +72,13 @@ void PhysicsObject::resetForces() {
     cpBodySetTorque(getBody(), 0);
 }
 
+// The library's local-point variants turn the vector with the body, so the world-point ones
+// are used, at the body's position.
 void PhysicsObject::applyForce(const cpVect& force) {
-    if (getBody()) cpBodyApplyForceAtLocalPoint(getBody(), force, cpvzero);
+    if (getBody()) cpBodyApplyForceAtWorldPoint(getBody(), force, cpBodyGetPosition(getBody()));
 }
 
 void PhysicsObject::applyImpulse(const cpVect& impulse) {
-    if (getBody()) cpBodyApplyImpulseAtLocalPoint(getBody(), impulse, cpvzero);
+    if (!getBody()) return;
+    cpBodyApplyImpulseAtWorldPoint(getBody(), impulse, cpBodyGetPosition(getBody()));
 }

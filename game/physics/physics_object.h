@@ -32,7 +32,7 @@ class PhysicsObject : public engine::PhysicsSprite {
     void activate();
     // Clears the force and torque gathered for the next step.
     void resetForces();
-    // Both act at the body's centre.
+    // Both act at the body's centre, in world directions whatever the body's angle.
     void applyForce(const cpVect& force);
     void applyImpulse(const cpVect& impulse);
 

@@ -158,3 +158,18 @@ TEST_F(PhysicsObjects, TheKnifeSpinsFromItsOwnUpdateInAScene) {
     frames(6);
     EXPECT_NEAR(knife->getRotation(), 6 * 16.67, 0.1);
 }
+
+TEST_F(PhysicsObjects, ImpulsesAndForcesPushTheWayTheyPointWhateverTheBodysAngle) {
+    manager.setGravity(cpvzero);
+    manager.setSteps(1);
+    auto* knife = engine::create<stage16::Knife>(&manager);
+    knife->setRotation(90);
+    knife->applyImpulse(cpv(100, 0));
+    EXPECT_NEAR(knife->getVelocity().x, 200, 1e-9);
+    EXPECT_NEAR(knife->getVelocity().y, 0, 1e-9);
+    knife->resetForces();
+    knife->applyForce(cpv(0, -50));
+    manager.step(0.1);
+    EXPECT_NEAR(knife->getVelocity().x, 200, 1e-9);
+    EXPECT_NEAR(knife->getVelocity().y, -10, 1e-9);
+}
