@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <limits>
+#include <string>
+
+#include "engine/base/event_log.h"
 
 #include "engine/actions/call_func.h"
 #include "engine/audio/sound_engine.h"
@@ -137,6 +140,15 @@ void Game::openDialog(ModalLayer* dialog) {
 void Game::showAd(bool visible) {
     if (engine::Node* button = topMenu_ ? topMenu_->getChildByTag(kAdButtonTag) : nullptr) {
         button->setVisible(visible);
+    }
+}
+
+void Game::setState(int s) {
+    const int from = state;
+    StateHolder::setState(s);
+    if (engine::EventLog::isOn()) {
+        engine::EventLog::write("stage " + std::to_string(getCurrentStage() + 1) + " state " +
+                                std::to_string(from) + " " + std::to_string(s));
     }
 }
 

@@ -83,6 +83,11 @@ class Game : public engine::Layer, public StateHolder, public ModalLayerDelegate
     // Claims the touch only while the stage is played (state 1).
     bool onTouchBegan(engine::Touch* touch) override;
 
+    // The stage's own state changes, also written to the event log as
+    // "stage N state FROM TO" so scripted runs can follow a stage.
+    void setState(int s);
+    void nextState() { setState(state + 1); }
+
     // Called by the host when its entry fade is over: state 0 becomes 1.
     void startGame();
     // Ends the stage without an outcome.

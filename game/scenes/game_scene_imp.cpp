@@ -129,5 +129,5 @@ bool GameSceneImp::onBackKeyClicked() {
 }
 
 std::string GameSceneImp::marketUrl() {
-    return std::string(" \nAndroid ") + storeUrlAndroid() + " \niPhone " + storeUrlIOS();
+    return storeLinksText();
 }

@@ -33,12 +33,6 @@ constexpr const char* kTwitterNotification = "my_socialcenter_event_twitter_avai
 constexpr const char* kFacebookNotification = "my_socialcenter_event_facebook_available";
 constexpr const char* kLINENotification = "my_socialcenter_event_line_available";
 
-// The stage host's store links (GameSceneImp::marketUrl), spelled out here because this library
-// sits below the scenes and cannot link them.
-std::string storeLinks() {
-    return std::string(" \nAndroid ") + storeUrlAndroid() + " \niPhone " + storeUrlIOS();
-}
-
 // Anything but a true boolean object reads as unavailable.
 bool isAvailable(engine::Ref* object) {
     const auto* value = dynamic_cast<const engine::Bool*>(object);
@@ -127,7 +121,7 @@ std::string ResultDialog::tweetWithLine(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    return std::string("【") + "ミルカトス物語】" + line + " #" + "ミルカトス" + storeLinks();
+    return std::string("【") + "ミルカトス物語】" + line + " #" + "ミルカトス" + storeLinksText();
 }
 
 void ResultDialog::onEnter() {
