@@ -4,8 +4,10 @@
 #include "game/framework/game.h"
 #include "game/stages/stage00.h"
 #include "game/stages/stage1.h"
+#include "game/stages/stage10.h"
 #include "game/stages/stage2.h"
 #include "game/stages/stage3.h"
+#include "game/stages/stage8.h"
 
 namespace {
 using StageBuilder = Game* (*)(GameProc* host, int stageIndex);
@@ -29,9 +31,9 @@ constexpr StageBuilder kStages[] = {
     skeleton,  // Stage5
     skeleton,  // Stage6
     skeleton,  // Stage7
-    skeleton,  // Stage8
+    build<Stage8>,
     skeleton,  // Stage9
-    skeleton,  // Stage10
+    build<Stage10>,
     skeleton,  // Stage11
     skeleton,  // Stage12
     skeleton,  // Stage13
