@@ -42,6 +42,11 @@ bool SpaceManager::init(cpSpace* space) {
     return true;
 }
 
+void SpaceManager::setSpace(cpSpace* space) {
+    space_ = space;
+    if (space_) cpSpaceSetUserData(space_, this);
+}
+
 SpaceManager::~SpaceManager() {
     if (space_) freeWorld();
 }

@@ -44,7 +44,7 @@ class SpaceManager {
 
     virtual cpSpace* getSpace() const { return space_; }
     // Adopts `space`; the previous world is not freed.
-    virtual void setSpace(cpSpace* space) { space_ = space; }
+    virtual void setSpace(cpSpace* space);
     virtual cpShape* getTopWall() const { return topWall_; }
     virtual void setTopWall(cpShape* wall) { topWall_ = wall; }
     virtual cpShape* getBottomWall() const { return bottomWall_; }
