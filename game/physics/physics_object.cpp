@@ -59,7 +59,7 @@ cpVect PhysicsObject::getVelocity() const {
 }
 
 void PhysicsObject::setVelocity(const cpVect& velocity) {
-    if (getBody()) cpBodySetVelocity(getBody(), velocity);
+    if (getBody()) cpBodySetVelocity(getBody(), cpvclamp(velocity, getVelocityLimit()));
 }
 
 void PhysicsObject::activate() {
@@ -72,6 +72,8 @@ void PhysicsObject::resetForces() {
     cpBodySetTorque(getBody(), 0);
 }
 
+// The library moves a body before it updates (and limits) its velocity, so a change of velocity
+// is limited at once: one step at an unlimited speed could carry the body through a wall.
 // The library's local-point variants turn the vector with the body, so the world-point ones
 // are used, at the body's position.
 void PhysicsObject::applyForce(const cpVect& force) {
@@ -81,4 +83,5 @@ void PhysicsObject::applyForce(const cpVect& force) {
 void PhysicsObject::applyImpulse(const cpVect& impulse) {
     if (!getBody()) return;
     cpBodyApplyImpulseAtWorldPoint(getBody(), impulse, cpBodyGetPosition(getBody()));
+    setVelocity(getVelocity());
 }

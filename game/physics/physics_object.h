@@ -22,7 +22,8 @@ class PhysicsObject : public engine::PhysicsSprite {
     void setPositionY(float y) override;
     void onExit() override;
 
-    // Points per second; the body is slowed to it after each velocity update, 0 holds it still.
+    // Points per second; the body is slowed to it after each velocity update and whenever its
+    // velocity is set or an impulse applied here. 0 holds it still.
     void setVelocityLimit(double limit);
     double getVelocityLimit() const;
     // Zero without a body.
