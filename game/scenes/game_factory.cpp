@@ -5,6 +5,7 @@
 #include "game/stages/stage00.h"
 #include "game/stages/stage1.h"
 #include "game/stages/stage10.h"
+#include "game/stages/stage16.h"
 #include "game/stages/stage2.h"
 #include "game/stages/stage3.h"
 #include "game/stages/stage8.h"
@@ -39,7 +40,7 @@ constexpr StageBuilder kStages[] = {
     skeleton,  // Stage13
     skeleton,  // Stage14
     skeleton,  // Stage15
-    skeleton,  // Stage16
+    build<Stage16>,
     skeleton,  // Stage17
     skeleton,  // Stage18
     skeleton,  // Stage19
