@@ -8,6 +8,7 @@
 #include "game/stages/stage16.h"
 #include "game/stages/stage2.h"
 #include "game/stages/stage3.h"
+#include "game/stages/stage40.h"
 #include "game/stages/stage8.h"
 
 namespace {
@@ -64,7 +65,7 @@ constexpr StageBuilder kStages[] = {
     skeleton,  // Stage37
     skeleton,  // Stage38
     skeleton,  // Stage39
-    skeleton,  // Stage40
+    build<Stage40>,
 };
 static_assert(sizeof(kStages) / sizeof(kStages[0]) == 40, "one row per stage");
 }  // namespace
