@@ -47,6 +47,7 @@ void play(const char* sound) {
 }
 }  // namespace
 
+Stage40::Stage40() = default;
 Stage40::~Stage40() = default;
 
 // --- Set-up -----------------------------------------------------------------------------------

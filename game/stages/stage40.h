@@ -56,6 +56,8 @@ class Stage40 : public Game {
     static constexpr float kBurstSpread = 56;
     static constexpr int kBallCapacity = 30;
 
+    // Out of line: the members hold balls and a touch only declared here.
+    Stage40();
     ~Stage40() override;
 
     using Game::init;
