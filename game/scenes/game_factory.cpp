@@ -7,6 +7,8 @@
 #include "game/stages/stage10.h"
 #include "game/stages/stage16.h"
 #include "game/stages/stage2.h"
+#include "game/stages/stage20.h"
+#include "game/stages/stage27.h"
 #include "game/stages/stage3.h"
 #include "game/stages/stage40.h"
 #include "game/stages/stage8.h"
@@ -45,14 +47,14 @@ constexpr StageBuilder kStages[] = {
     skeleton,  // Stage17
     skeleton,  // Stage18
     skeleton,  // Stage19
-    skeleton,  // Stage20
+    build<Stage20>,
     skeleton,  // Stage21
     skeleton,  // Stage22
     skeleton,  // Stage23
     skeleton,  // Stage24
     skeleton,  // Stage25
     skeleton,  // Stage26
-    skeleton,  // Stage27
+    build<Stage27>,
     skeleton,  // Stage28
     skeleton,  // Stage29
     skeleton,  // Stage30
