@@ -226,6 +226,7 @@ void Stage40::updateBar(float dt) {
 // shifts those already walked; balls split off meanwhile wait in splitBalls_.
 void Stage40::updateBall(float dt) {
     if (!ballBatch_) return;
+    measureField();
     for (int i = ballBatch_->getChildrenCount() - 1; i >= 0; --i) {
         moveBall(static_cast<Ball*>(ballBatch_->getChildren()[i]), dt);
     }
@@ -249,15 +250,23 @@ void Stage40::moveBall(Ball* ball, float dt) {
     ball->setBallPrevPos(p);
 }
 
+void Stage40::measureField() {
+    heroBoxes_.clear();
+    for (engine::Node* hero : heroLayer_->getChildren()) {
+        heroBoxes_.push_back({static_cast<HeroBase*>(hero), hero->boundingBox()});
+    }
+    if (bar_) barBox_ = bar_->boundingBox();
+}
+
 void Stage40::hitHeroes(Ball* ball, engine::Point from, engine::Point& p, engine::Point& dir) {
-    for (int i = heroLayer_->getChildrenCount() - 1; i >= 0; --i) {
-        auto* hero = static_cast<HeroBase*>(heroLayer_->getChildren()[i]);
-        const engine::Rect box = hero->boundingBox();
-        if (!box.containsPoint(p)) continue;
-        if (!stage40::bounceOffBox(box, from, p, dir).any()) continue;
+    for (auto entry = heroBoxes_.rbegin(); entry != heroBoxes_.rend(); ++entry) {
+        HeroBase* hero = entry->hero;
+        if (!hero || !entry->box.containsPoint(p)) continue;
+        if (!stage40::bounceOffBox(entry->box, from, p, dir).any()) continue;
         play(se_hit_hero);
         play(se_bound);
         if (!hero->damage(1)) {
+            entry->hero = nullptr;
             destroyHero(hero);
         } else if (hero->isBig() && ball->getBallSplitable()) {
             splitBall(ball, p, dir);
@@ -266,10 +275,8 @@ void Stage40::hitHeroes(Ball* ball, engine::Point from, engine::Point& p, engine
 }
 
 void Stage40::hitBar(Ball* ball, engine::Point from, engine::Point& p, engine::Point& dir) {
-    if (!bar_) return;
-    const engine::Rect box = bar_->boundingBox();
-    if (!box.containsPoint(p)) return;
-    const stage40::BoxHit hit = stage40::bounceOffBox(box, from, p, dir);
+    if (!bar_ || !barBox_.containsPoint(p)) return;
+    const stage40::BoxHit hit = stage40::bounceOffBox(barBox_, from, p, dir);
     for (int side = hit.sides(); side > 0; --side) play(se_hit_bar);
     if (!hit.any()) return;
     ball->setBallSplitable(true);

@@ -92,6 +92,7 @@ class Stage40 : public Game {
     void buildHeroes();
     void buildBar();
 
+    void measureField();
     void updateInPlay(float dt);
     void updateRetry(float dt);
     void fadeFieldLayer(engine::FiniteTimeAction* fade);
@@ -114,6 +115,14 @@ class Stage40 : public Game {
     engine::Sprite* bar_ = nullptr;
     engine::Sprite* restingBall_ = nullptr;
     engine::RefPtr<engine::Touch> activeTouch_;
+    // The heroes and the bar stand still while the balls move, so their boxes are measured once
+    // a frame, in the hero layer's order; a hero destroyed meanwhile leaves a null entry.
+    struct HeroBox {
+        stage40::HeroBase* hero;
+        engine::Rect box;
+    };
+    std::vector<HeroBox> heroBoxes_;
+    engine::Rect barBox_;
     // Balls made by splits this frame, waiting until every ball has moved.
     std::vector<engine::RefPtr<stage40::Ball>> splitBalls_;
 };
