@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "stage40_test.h"
 
 // The whole fight from the start, played through the touch handlers: one finger goes down, then
@@ -32,8 +30,6 @@ TEST_F(Stage40Clear, EveryHeroDownClearsTheStageThroughTheClearSequence) {
     EXPECT_EQ(countEvents("sound se_hero_down"), 1);
     EXPECT_EQ(stage->prevState, Stage40::kStateAllDown);
     ASSERT_TRUE(framesUntil([&] { return stage->phase >= 3; }, 600)) << "the result dialog opens";
-    std::printf("cleared after %d frames, %d shots, at most %d balls\n", frameCount, shots,
-                mostBalls);
     RecordProperty("frames", frameCount);
     RecordProperty("shots", shots);
 }
