@@ -1,0 +1,77 @@
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "stage20_test.h"
+
+namespace {
+constexpr int kFrames = 60;
+}
+
+TEST_F(Stage20Test, AShotThatRunsOutOfSpeedFadesOutAndComesBackToAFreshRow) {
+    swipe(150, kTrackY, 8, 0, 12);
+    lift();
+    ASSERT_TRUE(framesUntilState(Stage20::kStateRetry, 20 * kFrames));
+    engine::Layer* oldTrack = stage->getWorldLayer();
+    const int thrown = stage->getThrownBatch()->getChildrenCount();
+    ASSERT_GT(thrown, 0);
+    EXPECT_LT(visibleHeroes(), Stage20::kHeroCount);
+
+    ASSERT_TRUE(framesUntilState(Stage20::kStateAim, 3 * kFrames));
+    EXPECT_NE(stage->getWorldLayer(), oldTrack);
+    EXPECT_EQ(stage->getHeroRow()->getChildrenCount(), Stage20::kHeroCount);
+    EXPECT_EQ(visibleHeroes(), Stage20::kHeroCount);
+    EXPECT_NE(stage->getSuperHero(), nullptr);
+    EXPECT_FALSE(stage->getBeam()->isVisible());
+    EXPECT_EQ(stage->getBeam()->getShootScale(), 0);
+    EXPECT_EQ(stage->getKillCount(), 0);
+    EXPECT_EQ(stage->getWorldLayer()->getPosition(), Stage20::kTrackOrigin);
+    frames(1);
+    EXPECT_EQ(stage->getRemainingCounter()->getValue(), Stage20::kHeroCount);
+    // Thrown heroes of the failed try stay in their batch.
+    EXPECT_EQ(stage->getThrownBatch()->getChildrenCount(), thrown);
+}
+
+TEST_F(Stage20Test, AShotJustShortOfPerfectStartsTheDuelButStallsAgainstTheSuperHero) {
+    // The same swipe as the perfect one, a quarter of the pulse later.
+    swipe(0, kTrackY, 26, 0, 12, 14);
+    lift();
+    ASSERT_EQ(stage->getKillTarget(), Stage20::kPerfectKillTarget - 1);
+    ASSERT_LT(stage->getKillTarget(), Stage20::kPerfectKillTarget);
+    ASSERT_TRUE(framesUntilState(Stage20::kStateBattle, 10 * kFrames));
+    frames(1);
+    EXPECT_EQ(countEvents("sound se_beam_boss loop"), 1);
+    ASSERT_TRUE(framesUntilState(Stage20::kStateRetry, 10 * kFrames));
+    EXPECT_NE(stage->getSuperHero(), nullptr);
+    EXPECT_FALSE(loopPlays("se_beam_boss"));
+    EXPECT_EQ(countEvents("sound se_hero_down"), 0);
+}
+
+TEST_F(Stage20Test, TheThrownHeroesOfEveryTryStayInOneBatchThatGrowsPast999) {
+    int tries = 0;
+    while (stage->getThrownBatch()->getChildrenCount() <= Stage20::kHeroCount && tries < 40) {
+        swipe(0, kTrackY, 26, 0, 12, 20);
+        lift();
+        ++tries;
+        ASSERT_TRUE(framesUntilState(Stage20::kStateRetry, 20 * kFrames));
+        ASSERT_TRUE(framesUntilState(Stage20::kStateAim, 3 * kFrames));
+    }
+    EXPECT_GT(tries, 1);
+    EXPECT_GT(stage->getThrownBatch()->getChildrenCount(), Stage20::kHeroCount);
+    EXPECT_GE(stage->getThrownBatch()->getCapacity(),
+              static_cast<unsigned>(stage->getThrownBatch()->getChildrenCount()));
+}
+
+TEST_F(Stage20Test, LeavingTheSceneStopsBothLoopsAndThePendingPowerSound) {
+    perfectSwipe();
+    ASSERT_TRUE(framesUntilState(Stage20::kStateBattle, 5 * kFrames));
+    frames(2);
+    ASSERT_TRUE(loopPlays("se_beam_boss"));
+    stage->onExitTransitionDidStart();
+    EXPECT_FALSE(loopPlays("se_beam_boss"));
+
+    Stage20* another = play<Stage20>();
+    touch(Phase::Began, 1, 100, kTrackY);
+    frames(2);
+    another->onExitTransitionDidStart();
+    frames(20);
+    EXPECT_EQ(countEvents("sound se_beam_power"), 0);
+}
