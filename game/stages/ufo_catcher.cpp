@@ -92,12 +92,15 @@ void UFOCatcher::updateSweep(float dt) {
     time += dt;
     float x = getPositionX() + speed_ * dt;
     if ((speed_ < 0 && x < kLeftTurn) || (speed_ >= 0 && x > kRightTurn)) speed_ = -speed_;
+    setPositionX(x);
     if (held_ && grip_ == kGripDropSweeping && time >= dropTime_) {
         const float halfWidth = held_->getContentSize().width / 2;
-        // Never drop what would stick out of the screen.
-        if (halfWidth < x && x < 320 - halfWidth) release();
+        // Never drop what would stick out of the screen; it falls from where it was checked.
+        if (halfWidth < x && x < 320 - halfWidth) {
+            carry();
+            release();
+        }
     }
-    setPositionX(x);
 }
 
 void UFOCatcher::updateCatch(float) {
