@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/base/guarded_call.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 
@@ -55,13 +56,7 @@ CallFunc* CallFunc::reverse() const {
 void CallFunc::update(float) {
     // The call may stop the sequence holding this action, or drop the last reference to it.
     RetainGuard keepAlive(this);
-    try {
-        execute();
-    } catch (const std::exception& e) {
-        logWarning("an action's call failed: %s", e.what());
-    } catch (...) {
-        logWarning("an action's call failed");
-    }
+    guardedCall("an action's call", [this] { execute(); });
 }
 
 void CallFunc::execute() {

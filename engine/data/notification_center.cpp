@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/guarded_call.h"
+
 namespace engine {
 
 NotificationCenter& NotificationCenter::shared() {
@@ -40,7 +42,8 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object) 
         const bool stillThere =
             std::any_of(observers_.begin(), observers_.end(),
                         [&](const Observer& e) { return e.serial == o.serial; });
-        if (stillThere) (o.target->*o.selector)(object);
+        if (!stillThere) continue;
+        guardedCall("a notification observer", [&] { (o.target->*o.selector)(object); });
     }
 }
 

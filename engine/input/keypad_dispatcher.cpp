@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/guarded_call.h"
 #include "engine/base/ref.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ void walkSnapshot(std::vector<E>& live, F call) {
         if (it == live.end()) continue;
         auto* delegate = it->delegate;
         RetainGuard keep(dynamic_cast<Ref*>(delegate));
-        call(delegate);
+        guardedCall("an input handler", [&] { call(delegate); });
     }
 }
 }  // namespace

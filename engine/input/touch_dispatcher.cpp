@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/guarded_call.h"
 #include "engine/base/ref.h"
 
 namespace engine {
@@ -104,17 +105,21 @@ void TouchDispatcher::applyPending() {
 namespace {
 void callTargeted(TargetedTouchDelegate* d, TouchDispatcher::Phase phase, Touch* touch) {
     using Phase = TouchDispatcher::Phase;
-    if (phase == Phase::Moved) d->onTouchMoved(touch);
-    if (phase == Phase::Ended) d->onTouchEnded(touch);
-    if (phase == Phase::Cancelled) d->onTouchCancelled(touch);
+    guardedCall("a touch handler", [&] {
+        if (phase == Phase::Moved) d->onTouchMoved(touch);
+        if (phase == Phase::Ended) d->onTouchEnded(touch);
+        if (phase == Phase::Cancelled) d->onTouchCancelled(touch);
+    });
 }
 
 void callStandard(StandardTouchDelegate* d, TouchDispatcher::Phase phase, const TouchSet& set) {
     using Phase = TouchDispatcher::Phase;
-    if (phase == Phase::Began) d->onTouchesBegan(set);
-    if (phase == Phase::Moved) d->onTouchesMoved(set);
-    if (phase == Phase::Ended) d->onTouchesEnded(set);
-    if (phase == Phase::Cancelled) d->onTouchesCancelled(set);
+    guardedCall("a touch handler", [&] {
+        if (phase == Phase::Began) d->onTouchesBegan(set);
+        if (phase == Phase::Moved) d->onTouchesMoved(set);
+        if (phase == Phase::Ended) d->onTouchesEnded(set);
+        if (phase == Phase::Cancelled) d->onTouchesCancelled(set);
+    });
 }
 
 template <class E>
@@ -141,7 +146,9 @@ bool TouchDispatcher::deliverTargeted(Phase phase, Touch* touch) {
         const bool swallows = entry->swallows;
         RetainGuard keep(asRef(d));
         if (phase == Phase::Began) {
-            if (!d->onTouchBegan(touch)) continue;
+            bool claimed = false;
+            guardedCall("a touch handler", [&] { claimed = d->onTouchBegan(touch); });
+            if (!claimed) continue;
             if (Targeted* live = findBySerial(targeted_, serial)) live->claimed.push_back(touch);
         } else {
             auto c = std::find(entry->claimed.begin(), entry->claimed.end(), touch);

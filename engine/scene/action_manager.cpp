@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/base/guarded_call.h"
 #include "engine/scene/action.h"
 #include "engine/scene/node.h"
 
@@ -135,7 +136,7 @@ void ActionManager::update(float dt) {
             if (r.removed || r.pass == pass_) continue;
             if (targets_[i].paused) break;  // paused by an earlier action of this pass
             RetainGuard keepAction(r.action);
-            r.action->step(dt);
+            guardedCall("an action", [&] { r.action->step(dt); });
             // The vectors may have grown during the step; re-read by index.
             Running& after = targets_[i].actions[j];
             if (!after.removed && after.action->isDone()) stopAndMark(after);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/guarded_call.h"
 #include "engine/scene/action_manager.h"
 
 namespace engine {
@@ -91,7 +92,7 @@ void Scheduler::update(float dt) {
         const Update u = updates_[i];
         if (u.removed || u.paused || u.tick == tick_) continue;
         RetainGuard keep(u.target);
-        u.target->update(dt);
+        guardedCall("an update", [&] { u.target->update(dt); });
     }
 
     for (size_t i = 0; i < timers_.size(); ++i) {
@@ -109,7 +110,7 @@ void Scheduler::update(float dt) {
         Node* target = t.target;
         const SEL_SCHEDULE selector = t.selector;
         RetainGuard keep(target);
-        (target->*selector)(elapsed);
+        guardedCall("a timer", [&] { (target->*selector)(elapsed); });
     }
 
     inTick_ = false;

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/base/guarded_call.h"
+
 CallBlock* CallBlock::create(const std::function<void()>& fn) {
     return engine::create<CallBlock>(fn);
 }
@@ -25,5 +27,5 @@ CallBlock* CallBlock::reverse() const {
 void CallBlock::update(float) {
     // The function may stop the sequence that holds this action.
     engine::RetainGuard keepAlive(this);
-    if (fn_) fn_();
+    if (fn_) engine::guardedCall("a call block", fn_);
 }
