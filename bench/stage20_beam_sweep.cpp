@@ -1,0 +1,128 @@
+// Stage 20 in flight: the time of one frame (input, the scheduler with the stage's update, the
+// ball's pulse and every running action, the autorelease pool) without drawing, while a perfect
+// shot cruises along the row of 999 heroes, sweeping about four of them a frame and throwing one
+// every third frame. When the beam reaches the super hero, the row is rebuilt and the shot
+// fired again outside the timing; the thrown batch keeps every try's heroes, as in the game.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/clock.h"
+#include "engine/base/ref.h"
+#include "engine/data/file_utils.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/platform/view.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite_batch_node.h"
+#include "game/framework/game_proc.h"
+#include "game/stages/stage20.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+constexpr float kTrackY = 224;
+
+struct BenchHost : GameProc {};
+
+class Duel {
+  public:
+    Duel() {
+        milkatos::test::installTestBackends();
+        engine::Clock::useFixedStep();
+        engine::View& view = engine::View::shared();
+        view.setFrameSize(320, 480);
+        view.setDesignResolutionSize(320, 480, engine::ResolutionPolicy::ShowAll);
+        engine::Director& director = engine::Director::shared();
+        director.reset();
+        director.setOpenGLView(&view);
+        director.setContentScaleFactor(1);
+        director.setRenderer(nullptr);
+        engine::TextureCache::shared().setStrict(false);
+        char pattern[] = "/tmp/milkatos-bench-XXXXXX";
+        const char* dir = mkdtemp(pattern);
+        folder_ = dir ? dir : "";
+        engine::FileUtils::shared().setWritablePath(folder_ + "/");
+
+        engine::Scene* scene = engine::create<engine::Scene>();
+        director.runWithScene(scene);
+        auto* host = engine::create<BenchHost>();
+        scene->addChild(host);
+        stage_ = engine::create<Stage20>(host);
+        host->addChild(stage_);
+        stage_->startGame();
+        fire();
+    }
+
+    ~Duel() {
+        engine::Director::shared().reset();
+        engine::AutoreleasePool::shared().drain();
+        std::error_code ec;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+    }
+
+    Stage20& stage() { return *stage_; }
+    bool cruising() const { return stage_->state == Stage20::kStateCruise; }
+
+    void frame() { engine::Director::shared().stepFrame(); }
+
+    // A fresh row and the perfect swipe: from the left edge at 26 points a frame, timed to the
+    // top of the ball's pulse.
+    void fire() {
+        if (stage_->state != Stage20::kStateAim) {
+            stage_->stopSeBeamBoss();
+            stage_->resetStage();
+            stage_->setState(Stage20::kStateAim);
+        }
+        using Phase = engine::TouchDispatcher::Phase;
+        float x = 0;
+        finger(Phase::Began, x);
+        for (int i = 0; i < 4; ++i) frame();
+        for (int i = 0; i < 14; ++i) {
+            if (i >= 2) x += 26;
+            finger(Phase::Moved, x);
+        }
+        finger(Phase::Ended, x);
+    }
+
+  private:
+    void finger(engine::TouchDispatcher::Phase phase, float x) {
+        const engine::View& view = engine::View::shared();
+        engine::Director::shared().queueTouch(phase, 0, view.designViewToPixel({x, 480 - kTrackY}));
+        frame();
+    }
+
+    std::string folder_;
+    Stage20* stage_ = nullptr;
+};
+
+void Stage20BeamSweepFrame(benchmark::State& state) {
+    Duel duel;
+    long long sweptBefore = 0;
+    long long swept = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        sweptBefore = duel.stage().getKillCount();
+        duel.frame();
+        swept += duel.stage().getKillCount() - sweptBefore;
+        ++frames;
+        if (!duel.cruising()) {
+            state.PauseTiming();
+            duel.fire();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["swept_per_frame"] =
+        benchmark::Counter(static_cast<double>(swept) / static_cast<double>(frames));
+    state.counters["thrown_batch"] =
+        benchmark::Counter(static_cast<double>(duel.stage().getThrownBatch()->getChildrenCount()));
+}
+
+}  // namespace
+
+BENCHMARK(Stage20BeamSweepFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
