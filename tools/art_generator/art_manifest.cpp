@@ -68,8 +68,8 @@ bool readArtManifest(const std::string& path, std::vector<ArtSheet>& sheets, std
             error = name + ":" + std::to_string(lineNumber) + ": " + why;
             return false;
         };
-        if (f.size() != 6)
-            return fail("expected 6 tab-separated fields: file x y width height label");
+        if (f.size() != 6 && f.size() != 7)
+            return fail("expected 6 or 7 tab-separated fields: file x y width height label [opacity%]");
         rect.file = f[0];
         if (!number(f[1], rect.x) || !number(f[2], rect.y) || !number(f[3], rect.width) ||
             !number(f[4], rect.height))
@@ -77,6 +77,12 @@ bool readArtManifest(const std::string& path, std::vector<ArtSheet>& sheets, std
         if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0)
             return fail("the rectangle must lie at x, y >= 0 and have a positive size");
         rect.label = unquoted(f[5]);
+        if (f.size() == 7) {
+            float percent = 0;
+            if (!number(f[6], percent) || percent < 0 || percent > 100)
+                return fail("the opacity must be a percentage from 0 to 100");
+            rect.opacity = percent / 100;
+        }
         auto sheet = std::find_if(sheets.begin(), sheets.end(),
                                   [&](const ArtSheet& s) { return s.file == rect.file; });
         if (sheet == sheets.end()) {

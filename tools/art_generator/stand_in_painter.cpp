@@ -226,6 +226,22 @@ void paintBox(SDL_Surface* s, const ArtRect& r, float scale, engine::FontCache& 
     write(s, fonts, text, box, -1, p.ink);
 }
 
+void fadeBox(SDL_Surface* s, const ArtRect& r, float scale) {
+    if (r.opacity >= 1) return;
+    SDL_Rect box = pixelRect(r, scale);
+    SDL_Rect all{0, 0, s->w, s->h};
+    if (!SDL_IntersectRect(&box, &all, &box) || SDL_LockSurface(s) != 0) return;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = box.x; x < box.x + box.w; ++x) {
+            uint8_t red, green, blue, alpha;
+            SDL_GetRGBA(row[x], s->format, &red, &green, &blue, &alpha);
+            row[x] = SDL_MapRGBA(s->format, red, green, blue, static_cast<uint8_t>(alpha * r.opacity));
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
 }  // namespace
 
 SDL_Surface* paintStandIn(const ArtSheet& sheet, float scale, engine::FontCache& fonts) {
@@ -242,6 +258,7 @@ SDL_Surface* paintStandIn(const ArtSheet& sheet, float scale, engine::FontCache&
         } else {
             paintBox(s, r, scale, fonts);
         }
+        fadeBox(s, r, scale);
     }
     return s;
 }
