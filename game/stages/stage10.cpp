@@ -171,6 +171,13 @@ void Stage10::onExitTransitionDidStart() {
     stopRollSound();
 }
 
+// The left reel starts the roll sound 0.3 s after each spin-up, which may fall after the exit
+// transition has begun; a loop left playing would outlive the stage.
+void Stage10::onExit() {
+    stopRollSound();
+    Game::onExit();
+}
+
 // --- Helpers ----------------------------------------------------------------------------------
 
 bool Stage10::allDrums(bool (SlotDrum::*test)() const) const {

@@ -29,6 +29,8 @@ class Stage10 : public Game, public SlotDrumDelegate {
     bool onTouchBegan(engine::Touch* touch) override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
+    // Also stops a roll sound that the reels started while the stage was fading out.
+    void onExit() override;
 
     void slotDrumSpinup(SlotDrum* drum) override;
     void slotDrumStopped(SlotDrum* drum) override;

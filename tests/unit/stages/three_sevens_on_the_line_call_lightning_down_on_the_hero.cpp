@@ -112,3 +112,14 @@ TEST_F(TheSlotMachineOfStage10, LeavingWhileTheReelsRollStopsTheRollSound) {
     EXPECT_EQ(stopsOfTheRollSound(), before + 1);
     EXPECT_EQ(stage->getRollSound(), Stage10::kNoSound);
 }
+
+TEST_F(TheSlotMachineOfStage10, LeavesNoRollSoundBehindWhenItStartsDuringTheExitTransition) {
+    Stage10* stage = play<Stage10>();
+    stage->onExitTransitionDidStart();
+    ASSERT_EQ(stage->getRollSound(), Stage10::kNoSound);
+    frames(30);
+    ASSERT_NE(stage->getRollSound(), Stage10::kNoSound);
+    const unsigned rollSound = stage->getRollSound();
+    stage->onExit();
+    EXPECT_FALSE(testAudio().isPlaying(rollSound));
+}
