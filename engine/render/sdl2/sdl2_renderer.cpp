@@ -212,7 +212,9 @@ void Sdl2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect vie
     for (size_t i = 0; i < source.size(); ++i) {
         const Vertex& v = source[i];
         vertices_[i].position = {left + v.position.x * kx, outH - (bottom + v.position.y * ky)};
-        vertices_[i].tex_coord = {v.u, v.v};
+        // SDL refuses a whole geometry call when one coordinate leaves the texture, which
+        // would blank every sprite of that sheet for one picture listed past its edge.
+        vertices_[i].tex_coord = {std::clamp(v.u, 0.0f, 1.0f), std::clamp(v.v, 0.0f, 1.0f)};
         vertices_[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
     }
     indices_.assign(queue.indices().begin(), queue.indices().end());
