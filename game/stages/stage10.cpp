@@ -94,8 +94,10 @@ void Stage10::spinup() {
     }
 }
 
+// The drums' news moves the stage's own phases only while it is played: once the outcome is
+// settled the phases belong to the outcome sequence.
 void Stage10::slotDrumSpinup(SlotDrum*) {
-    if (allDrums(&SlotDrum::isSpinuped)) nextPhase();
+    if (state == kStatePlaying && allDrums(&SlotDrum::isSpinuped)) nextPhase();
 }
 
 // --- Input ------------------------------------------------------------------------------------
@@ -109,7 +111,7 @@ bool Stage10::onTouchBegan(engine::Touch*) {
 }
 
 void Stage10::slotDrumStopped(SlotDrum*) {
-    if (!allDrums(&SlotDrum::isStopped)) return;
+    if (state != kStatePlaying || !allDrums(&SlotDrum::isStopped)) return;
     stopRollSound();
     play(allSevens() ? se_slot_good : se_slot_bad);
     nextPhase();
