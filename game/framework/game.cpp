@@ -16,6 +16,7 @@
 #include "engine/scene/sprite_frame.h"
 #include "game/framework/game_proc.h"
 #include "game/framework/hero_names.h"
+#include "game/framework/stage_background.h"
 #include "game/persistence/inventory.h"
 #include "game/platform/advertising_controller.h"
 #include "game/scenes/game_scene.h"
@@ -141,6 +142,12 @@ void Game::showAd(bool visible) {
     if (engine::Node* button = topMenu_ ? topMenu_->getChildByTag(kAdButtonTag) : nullptr) {
         button->setVisible(visible);
     }
+}
+
+void Game::addBackgrounds(engine::Node* parent, const char* upperFile, const char* lowerFile) {
+    const StageBackground background = StageBackground::add(parent, upperFile, lowerFile);
+    upperBackground_ = background.upper;
+    lowerBackground_ = background.lower;
 }
 
 void Game::setState(int s) {

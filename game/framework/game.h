@@ -131,6 +131,10 @@ class Game : public engine::Layer, public StateHolder, public ModalLayerDelegate
     GameProc* getHost() const { return host_; }
 
   protected:
+    // Puts the usual wall and floor on `parent` (this stage, or one of its layers) and keeps them
+    // as this stage's backgrounds.
+    void addBackgrounds(engine::Node* parent, const char* upperFile, const char* lowerFile);
+
     // Set by the stage's init; children of this layer.
     Hero* hero_ = nullptr;
     engine::Sprite* upperBackground_ = nullptr;

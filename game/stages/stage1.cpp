@@ -9,7 +9,6 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/hero.h"
 #include "game/stages/position_from_top_left.h"
-#include "game/stages/stage_background.h"
 #include "game/ui/call_block.h"
 #include "game/util/sound_names.h"
 
@@ -45,10 +44,7 @@ void play(const char* sound) {
 
 bool Stage1::init(GameProc* host) {
     if (!Game::init(host, kStageIndex)) return false;
-    const StageBackground background =
-        StageBackground::add(this, "mainbg_up1.png", "mainbg_low1.png");
-    upperBackground_ = background.upper;
-    lowerBackground_ = background.lower;
+    addBackgrounds(this, "mainbg_up1.png", "mainbg_low1.png");
 
     hero_ = engine::create<Hero>(kStageIndex);
     if (!hero_) return false;

@@ -9,7 +9,6 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/hero.h"
 #include "game/stages/position_from_top_left.h"
-#include "game/stages/stage_background.h"
 #include "game/util/sound_names.h"
 
 namespace {
@@ -39,10 +38,7 @@ constexpr float kShrinkSeconds = 0.2f;
 
 bool Stage2::init(GameProc* host) {
     if (!Game::init(host, kStageIndex)) return false;
-    const StageBackground background =
-        StageBackground::add(this, "mainbg_up1.png", "mainbg_low1.png");
-    upperBackground_ = background.upper;
-    lowerBackground_ = background.lower;
+    addBackgrounds(this, "mainbg_up1.png", "mainbg_low1.png");
 
     ironBall_ = engine::Sprite::create(kSheet, kIronBallRect);
     ironBall_->setPosition(kIronBallStart);

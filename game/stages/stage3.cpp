@@ -5,7 +5,6 @@
 #include "engine/audio/sound_engine.h"
 #include "game/stages/hero.h"
 #include "game/stages/position_from_top_left.h"
-#include "game/stages/stage_background.h"
 #include "game/ui/call_block.h"
 #include "game/ui/number_counter.h"
 #include "game/util/sound_names.h"
@@ -32,10 +31,7 @@ constexpr uint8_t kFadedOpacity = 128;
 
 bool Stage3::init(GameProc* host) {
     if (!Game::init(host, kStageIndex)) return false;
-    const StageBackground background =
-        StageBackground::add(this, "mainbg_up1.png", "mainbg_low1.png");
-    upperBackground_ = background.upper;
-    lowerBackground_ = background.lower;
+    addBackgrounds(this, "mainbg_up1.png", "mainbg_low1.png");
 
     hero_ = engine::create<Hero>(kStageIndex);
     if (!hero_) return false;

@@ -9,7 +9,6 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/hero8.h"
 #include "game/stages/press_machine.h"
-#include "game/stages/stage_background.h"
 #include "game/ui/call_block.h"
 #include "game/util/sound_names.h"
 #include "game/util/wave.h"
@@ -45,10 +44,7 @@ bool Stage8::init(GameProc* host) {
     setTouchEnabled(true);
 
     backgroundLayer_ = engine::create<engine::Layer>();
-    const StageBackground background =
-        StageBackground::add(backgroundLayer_, "mainbg_up1.png", "mainbg_low1.png");
-    upperBackground_ = background.upper;
-    lowerBackground_ = background.lower;
+    addBackgrounds(backgroundLayer_, "mainbg_up1.png", "mainbg_low1.png");
     addChild(backgroundLayer_, 0);
 
     switch_ = engine::MenuItemSprite::create(engine::Sprite::create(kSheet, kSwitchUpRect),

@@ -1,4 +1,4 @@
-#include "game/stages/stage_background.h"
+#include "game/framework/stage_background.h"
 
 #include "engine/scene/sprite.h"
 
