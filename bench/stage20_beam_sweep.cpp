@@ -32,21 +32,10 @@ struct BenchHost : GameProc {};
 class Duel {
   public:
     Duel() {
-        milkatos::test::installTestBackends();
-        engine::Clock::useFixedStep();
-        engine::View& view = engine::View::shared();
-        view.setFrameSize(320, 480);
-        view.setDesignResolutionSize(320, 480, engine::ResolutionPolicy::ShowAll);
+        milkatos::test::resetEngine();
+        folder_ = milkatos::test::makePrivateFolder("milkatos-bench");
+        engine::FileUtils::shared().setWritablePath(folder_.empty() ? "/tmp/" : folder_);
         engine::Director& director = engine::Director::shared();
-        director.reset();
-        director.setOpenGLView(&view);
-        director.setContentScaleFactor(1);
-        director.setRenderer(nullptr);
-        engine::TextureCache::shared().setStrict(false);
-        char pattern[] = "/tmp/milkatos-bench-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        folder_ = dir ? dir : "";
-        engine::FileUtils::shared().setWritablePath(folder_ + "/");
 
         engine::Scene* scene = engine::create<engine::Scene>();
         director.runWithScene(scene);

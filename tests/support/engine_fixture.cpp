@@ -32,7 +32,7 @@ void installTestBackends() {
 engine::NullRenderer& testRenderer() { return *g_renderer; }
 engine::NullAudio& testAudio() { return *g_audio; }
 
-void EngineTest::SetUp() {
+void resetEngine() {
     installTestBackends();
     engine::Clock::useFixedStep();
     engine::View& view = engine::View::shared();
@@ -45,9 +45,18 @@ void EngineTest::SetUp() {
     director.setRenderer(nullptr);
     engine::TextureCache::shared().removeAllTextures();
     engine::TextureCache::shared().setStrict(false);
-    char pattern[] = "/tmp/milkatos-test-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    writableDir = dir ? std::string(dir) + "/" : std::string("/tmp/");
+}
+
+std::string makePrivateFolder(const std::string& prefix) {
+    std::string pattern = "/tmp/" + prefix + "-XXXXXX";
+    const char* dir = mkdtemp(pattern.data());
+    return dir ? std::string(dir) + "/" : std::string();
+}
+
+void EngineTest::SetUp() {
+    resetEngine();
+    writableDir = makePrivateFolder("milkatos-test");
+    if (writableDir.empty()) writableDir = "/tmp/";
     engine::FileUtils::shared().setWritablePath(writableDir);
     const char* data = std::getenv("MILKATOS_TEST_DATA");
     engine::FileUtils::shared().setResourceRoot(data ? data : "");

@@ -16,6 +16,13 @@ void installTestBackends();
 engine::NullRenderer& testRenderer();
 engine::NullAudio& testAudio();
 
+// A fresh director on a 320×480 view with the fixed clock, the null backends and an empty texture
+// cache (non-strict). Tests and benchmarks start from it.
+void resetEngine();
+// A new empty folder under /tmp, ending in a separator (empty when none can be made); the caller
+// removes it.
+std::string makePrivateFolder(const std::string& prefix);
+
 // Every engine test starts from a fresh director on a 320×480 view, the fixed clock, an empty
 // texture cache and a private writable folder.
 class EngineTest : public ::testing::Test {
