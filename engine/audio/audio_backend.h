@@ -6,7 +6,7 @@ namespace engine {
 
 // What plays the sounds. The front end (SoundEngine) hands out the ids.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void preload(const std::string& fullPath) = 0;
     virtual void play(unsigned id, const std::string& fullPath, bool loop) = 0;

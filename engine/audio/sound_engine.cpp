@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 class SilentBackend : public AudioBackend {
-public:
+  public:
     void preload(const std::string&) override {}
     void play(unsigned, const std::string&, bool) override {}
     void stop(unsigned) override {}
@@ -52,8 +52,14 @@ void SoundEngine::stopEffect(unsigned id) {
     backend_->stop(id);
 }
 
-void SoundEngine::stopAllEffects() { backend_->stopAll(); }
-void SoundEngine::pauseAllEffects() { backend_->pauseAll(); }
-void SoundEngine::resumeAllEffects() { backend_->resumeAll(); }
+void SoundEngine::stopAllEffects() {
+    backend_->stopAll();
+}
+void SoundEngine::pauseAllEffects() {
+    backend_->pauseAll();
+}
+void SoundEngine::resumeAllEffects() {
+    backend_->resumeAll();
+}
 
 }  // namespace engine

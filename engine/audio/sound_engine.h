@@ -11,7 +11,7 @@ namespace engine {
 // Ids are never 0 and never 0xFFFFFFFF (the game uses that as "none"); stopping an unknown or
 // finished id does nothing. Every play goes to the event log as "sound NAME" ("sound NAME loop").
 class SoundEngine {
-public:
+  public:
     static SoundEngine& shared();
 
     // Takes ownership. Null installs a silent backend.
@@ -31,7 +31,7 @@ public:
     // "sound/se_ok.wav" → "se_ok".
     static std::string logName(const std::string& name);
 
-private:
+  private:
     SoundEngine();
     std::unique_ptr<AudioBackend> backend_;
     unsigned nextId_ = 1;

@@ -8,7 +8,7 @@ namespace engine {
 // gesture timing). Scripted runs use the fixed step, so "now" is the frame count × 1/60 s and a
 // run is a pure function of its script and seed.
 class Clock {
-public:
+  public:
     static constexpr float kFrameDelta = 1.0f / 60.0f;
 
     static void useFixedStep();

@@ -9,9 +9,13 @@ namespace {
 EventLog::Sink g_sink;
 }
 
-bool EventLog::isOn() { return static_cast<bool>(g_sink); }
+bool EventLog::isOn() {
+    return static_cast<bool>(g_sink);
+}
 
-void EventLog::setSink(Sink sink) { g_sink = std::move(sink); }
+void EventLog::setSink(Sink sink) {
+    g_sink = std::move(sink);
+}
 
 void EventLog::toStdout() {
     g_sink = [](const std::string& line) {
@@ -21,14 +25,15 @@ void EventLog::toStdout() {
     };
 }
 
-void EventLog::off() { g_sink = nullptr; }
+void EventLog::off() {
+    g_sink = nullptr;
+}
 
 void EventLog::write(std::string_view text) {
     if (!g_sink) return;
     const uint64_t frame = Clock::frame();
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%llu.%03llu ",
-                  static_cast<unsigned long long>(frame / 60),
+    std::snprintf(stamp, sizeof stamp, "%llu.%03llu ", static_cast<unsigned long long>(frame / 60),
                   static_cast<unsigned long long>((frame % 60) * 1000 / 60));
     std::string line(stamp);
     line.append(text);
@@ -44,11 +49,21 @@ std::string EventLog::quote(std::string_view word) {
     std::string out = "\"";
     for (unsigned char ch : word) {
         switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
             default:
                 if (ch < ' ' || ch == 0x7f) {
                     char esc[8];

@@ -9,7 +9,7 @@ namespace engine {
 // What a tester wants to see of a run, one line per event: "<game time> <kind> <args...>".
 // Off unless a host turns it on; callers check isOn() first so a closed log costs a branch.
 class EventLog {
-public:
+  public:
     using Sink = std::function<void(const std::string& line)>;
 
     static bool isOn();

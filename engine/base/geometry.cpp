@@ -14,7 +14,8 @@ Size SizeApplyAffineTransform(const Size& s, const AffineTransform& t) {
 
 Rect RectApplyAffineTransform(const Rect& r, const AffineTransform& t) {
     const float top = r.getMinY(), left = r.getMinX(), right = r.getMaxX(), bottom = r.getMaxY();
-    Point p[4] = {PointApplyAffineTransform({left, top}, t), PointApplyAffineTransform({right, top}, t),
+    Point p[4] = {PointApplyAffineTransform({left, top}, t),
+                  PointApplyAffineTransform({right, top}, t),
                   PointApplyAffineTransform({left, bottom}, t),
                   PointApplyAffineTransform({right, bottom}, t)};
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
@@ -28,7 +29,8 @@ Rect RectApplyAffineTransform(const Rect& r, const AffineTransform& t) {
 }
 
 AffineTransform AffineTransformTranslate(const AffineTransform& t, float x, float y) {
-    return AffineTransform::make(t.a, t.b, t.c, t.d, t.tx + t.a * x + t.c * y, t.ty + t.b * x + t.d * y);
+    return AffineTransform::make(t.a, t.b, t.c, t.d, t.tx + t.a * x + t.c * y,
+                                 t.ty + t.b * x + t.d * y);
 }
 
 AffineTransform AffineTransformScale(const AffineTransform& t, float sx, float sy) {

@@ -14,8 +14,16 @@ struct Point {
     constexpr Point operator-() const { return {-x, -y}; }
     constexpr Point operator*(float s) const { return {x * s, y * s}; }
     constexpr Point operator/(float s) const { return {x / s, y / s}; }
-    Point& operator+=(const Point& o) { x += o.x; y += o.y; return *this; }
-    Point& operator-=(const Point& o) { x -= o.x; y -= o.y; return *this; }
+    Point& operator+=(const Point& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Point& operator-=(const Point& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Point& o) const { return x == o.x && y == o.y; }
     constexpr bool operator!=(const Point& o) const { return !(*this == o); }
 };
@@ -25,7 +33,9 @@ struct Size {
     float height = 0;
     constexpr Size() = default;
     constexpr Size(float w, float h) : width(w), height(h) {}
-    constexpr bool operator==(const Size& o) const { return width == o.width && height == o.height; }
+    constexpr bool operator==(const Size& o) const {
+        return width == o.width && height == o.height;
+    }
     constexpr bool operator!=(const Size& o) const { return !(*this == o); }
 };
 
@@ -65,7 +75,12 @@ struct AffineTransform {
     static constexpr AffineTransform identity() { return {}; }
     static AffineTransform make(float a, float b, float c, float d, float tx, float ty) {
         AffineTransform t;
-        t.a = a; t.b = b; t.c = c; t.d = d; t.tx = tx; t.ty = ty;
+        t.a = a;
+        t.b = b;
+        t.c = c;
+        t.d = d;
+        t.tx = tx;
+        t.ty = ty;
         return t;
     }
     static AffineTransform translation(float x, float y) { return make(1, 0, 0, 1, x, y); }
@@ -90,30 +105,62 @@ AffineTransform AffineTransformInvert(const AffineTransform& t);
 bool AffineTransformIsSingular(const AffineTransform& t);
 
 // Point helpers in the style the game code uses.
-inline Point ccp(float x, float y) { return {x, y}; }
-inline Point ccpAdd(const Point& a, const Point& b) { return a + b; }
-inline Point ccpSub(const Point& a, const Point& b) { return a - b; }
-inline Point ccpNeg(const Point& a) { return -a; }
-inline Point ccpMult(const Point& a, float s) { return a * s; }
-inline float ccpDot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y; }
-inline float ccpCross(const Point& a, const Point& b) { return a.x * b.y - a.y * b.x; }
-inline float ccpLengthSQ(const Point& a) { return ccpDot(a, a); }
-inline float ccpLength(const Point& a) { return std::sqrt(ccpLengthSQ(a)); }
-inline float ccpDistance(const Point& a, const Point& b) { return ccpLength(a - b); }
+inline Point ccp(float x, float y) {
+    return {x, y};
+}
+inline Point ccpAdd(const Point& a, const Point& b) {
+    return a + b;
+}
+inline Point ccpSub(const Point& a, const Point& b) {
+    return a - b;
+}
+inline Point ccpNeg(const Point& a) {
+    return -a;
+}
+inline Point ccpMult(const Point& a, float s) {
+    return a * s;
+}
+inline float ccpDot(const Point& a, const Point& b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline float ccpCross(const Point& a, const Point& b) {
+    return a.x * b.y - a.y * b.x;
+}
+inline float ccpLengthSQ(const Point& a) {
+    return ccpDot(a, a);
+}
+inline float ccpLength(const Point& a) {
+    return std::sqrt(ccpLengthSQ(a));
+}
+inline float ccpDistance(const Point& a, const Point& b) {
+    return ccpLength(a - b);
+}
 // A zero vector normalises to (0, 0) rather than NaN.
 inline Point ccpNormalize(const Point& a) {
     float l = ccpLength(a);
     return l == 0 ? Point{0, 0} : a * (1.0f / l);
 }
 // Unit vector at `radians`, counter-clockwise from +x.
-inline Point ccpForAngle(float radians) { return {std::cos(radians), std::sin(radians)}; }
-inline float ccpToAngle(const Point& a) { return std::atan2(a.y, a.x); }
+inline Point ccpForAngle(float radians) {
+    return {std::cos(radians), std::sin(radians)};
+}
+inline float ccpToAngle(const Point& a) {
+    return std::atan2(a.y, a.x);
+}
 // Rotates `v` about `pivot` by `radians`, counter-clockwise.
 Point ccpRotateByAngle(const Point& v, const Point& pivot, float radians);
-inline Point ccpMidpoint(const Point& a, const Point& b) { return (a + b) * 0.5f; }
-inline Point ccpLerp(const Point& a, const Point& b, float t) { return a * (1.0f - t) + b * t; }
+inline Point ccpMidpoint(const Point& a, const Point& b) {
+    return (a + b) * 0.5f;
+}
+inline Point ccpLerp(const Point& a, const Point& b, float t) {
+    return a * (1.0f - t) + b * t;
+}
 
-inline float degreesToRadians(float d) { return d * 0.01745329252f; }
-inline float radiansToDegrees(float r) { return r * 57.29577951f; }
+inline float degreesToRadians(float d) {
+    return d * 0.01745329252f;
+}
+inline float radiansToDegrees(float r) {
+    return r * 57.29577951f;
+}
 
 }  // namespace engine

@@ -13,7 +13,11 @@ uint32_t launchSeed() {
     return static_cast<uint32_t>(std::time(nullptr));
 }
 
-void setLaunchSeed(uint32_t seed) { g_seed = seed; }
-void clearLaunchSeed() { g_seed.reset(); }
+void setLaunchSeed(uint32_t seed) {
+    g_seed = seed;
+}
+void clearLaunchSeed() {
+    g_seed.reset();
+}
 
 }  // namespace engine

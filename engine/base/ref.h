@@ -10,7 +10,7 @@ namespace engine {
 // Intrusive reference count. A new object starts with a count of 1, owned by whoever called
 // `new`; `create<T>` hands that reference to the autorelease pool.
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
@@ -23,13 +23,13 @@ public:
     Ref* autorelease();
     uint32_t getReferenceCount() const { return referenceCount_; }
 
-private:
+  private:
     uint32_t referenceCount_ = 1;
 };
 
 // The pool drained once per frame by the director, after the updates and before drawing.
 class AutoreleasePool {
-public:
+  public:
     static AutoreleasePool& shared();
     void add(Ref* object);
     // Releases every object added so far; objects added while draining wait for the next drain.
@@ -37,19 +37,23 @@ public:
     bool contains(const Ref* object) const;
     size_t size() const { return objects_.size(); }
 
-private:
+  private:
     std::vector<Ref*> objects_;
 };
 
 // A member that keeps its object alive for as long as it points to it.
 template <class T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
-    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }
+    RefPtr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
     RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    ~RefPtr() { if (p_) p_->release(); }
+    ~RefPtr() {
+        if (p_) p_->release();
+    }
     RefPtr& operator=(T* p) {
         if (p) p->retain();
         if (p_) p_->release();
@@ -70,7 +74,7 @@ public:
     explicit operator bool() const { return p_ != nullptr; }
     operator T*() const { return p_; }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 
@@ -90,13 +94,17 @@ T* create(Args&&... args) {
 // Holds a reference for the length of a scope: used around callbacks that may drop the last
 // other reference to the object they run on.
 class RetainGuard {
-public:
-    explicit RetainGuard(Ref* r) : r_(r) { if (r_) r_->retain(); }
-    ~RetainGuard() { if (r_) r_->release(); }
+  public:
+    explicit RetainGuard(Ref* r) : r_(r) {
+        if (r_) r_->retain();
+    }
+    ~RetainGuard() {
+        if (r_) r_->release();
+    }
     RetainGuard(const RetainGuard&) = delete;
     RetainGuard& operator=(const RetainGuard&) = delete;
 
-private:
+  private:
     Ref* r_;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 // "View" points are design points with the origin at the top left (y down); "locations" are
 // design points with the origin at the lower left (y up), as everything in the game uses.
 class Touch : public Ref {
-public:
+  public:
     int getID() const { return id_; }
     Point getLocation() const { return toGL(point_); }
     Point getPreviousLocation() const { return toGL(previousPoint_); }
@@ -24,7 +24,7 @@ public:
     // the previous point of a fresh touch is (0, 0) in view space.
     void setTouchInfo(int id, Point viewPoint, float designHeight);
 
-private:
+  private:
     Point toGL(Point p) const { return {p.x, designHeight_ - p.y}; }
 
     int id_ = 0;

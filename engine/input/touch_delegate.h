@@ -11,7 +11,7 @@ using TouchSet = std::vector<Touch*>;
 
 // One-by-one handler: moved, ended and cancelled arrive only for touches it claimed in began.
 class TargetedTouchDelegate {
-public:
+  public:
     virtual ~TargetedTouchDelegate() = default;
     // Return true to claim the touch.
     virtual bool onTouchBegan(Touch*) { return false; }
@@ -22,7 +22,7 @@ public:
 
 // All-at-once handler: receives the touches of each event that no swallowing handler claimed.
 class StandardTouchDelegate {
-public:
+  public:
     virtual ~StandardTouchDelegate() = default;
     virtual void onTouchesBegan(const TouchSet&) {}
     virtual void onTouchesMoved(const TouchSet&) {}

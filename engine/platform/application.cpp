@@ -16,7 +16,9 @@ Application::~Application() {
     if (g_application == this) g_application = nullptr;
 }
 
-Application* Application::shared() { return g_application; }
+Application* Application::shared() {
+    return g_application;
+}
 
 bool Application::run() {
     if (launched_) return true;

@@ -5,7 +5,7 @@ namespace engine {
 // The game's application class derives from this; the host calls the three lifecycle
 // callbacks and drives the director's frames.
 class Application {
-public:
+  public:
     Application();
     virtual ~Application();
     static Application* shared();
@@ -18,7 +18,7 @@ public:
     // Calls applicationDidFinishLaunching once.
     bool run();
 
-private:
+  private:
     bool launched_ = false;
 };
 

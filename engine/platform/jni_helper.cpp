@@ -49,8 +49,12 @@ uint32_t decodeUtf8(const std::string& s, size_t& i) {
 }
 }  // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) { g_vm = vm; }
-JavaVM* JniHelper::getJavaVM() { return g_vm; }
+void JniHelper::setJavaVM(JavaVM* vm) {
+    g_vm = vm;
+}
+JavaVM* JniHelper::getJavaVM() {
+    return g_vm;
+}
 
 JNIEnv* JniHelper::getEnv() {
     if (!g_vm) return nullptr;

@@ -17,7 +17,7 @@ struct JniMethodInfo {
 // The bridge to the app's Java part. The VM is handed over once, by JNI_OnLoad; with no VM
 // (the desktop program) every lookup fails and callers treat the call as a no-op.
 class JniHelper {
-public:
+  public:
     static void setJavaVM(JavaVM* vm);
     static JavaVM* getJavaVM();
     // The calling thread's environment, attaching the thread when needed; null without a VM.

@@ -28,8 +28,8 @@ void View::update() {
         viewPort_ = {0, 0, frameSize_.width, frameSize_.height};
         return;
     }
-    const float scale = std::min(frameSize_.width / designSize_.width,
-                                 frameSize_.height / designSize_.height);
+    const float scale =
+        std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
     scaleX_ = scaleY_ = scale;
     const float w = designSize_.width * scale, h = designSize_.height * scale;
     viewPort_ = {(frameSize_.width - w) / 2, (frameSize_.height - h) / 2, w, h};

@@ -10,7 +10,7 @@ enum class PlatformKind { Android, IPhone, IPad, Desktop };
 // The drawing surface: its size in pixels, the design resolution the game is written for, and
 // the show-all mapping between them (uniform scale, centred, letterboxed).
 class View {
-public:
+  public:
     static View& shared();
 
     void setFrameSize(float width, float height);
@@ -31,7 +31,7 @@ public:
     PlatformKind getPlatformKind() const { return platformKind_; }
     void setPlatformKind(PlatformKind kind) { platformKind_ = kind; }
 
-private:
+  private:
     void update();
 
     Size frameSize_;

@@ -30,7 +30,7 @@ struct DrawCommand {
 
 // The frame's draw list, in painter's order. Nodes append; a backend reads it once per frame.
 class RenderQueue {
-public:
+  public:
     void clear();
     // Two triangles; corners in order bottom-left, bottom-right, top-left, top-right.
     void addQuad(Texture* texture, BlendMode blend, const Vertex corners[4]);
@@ -43,7 +43,7 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
 
-private:
+  private:
     void push(Texture* texture, BlendMode blend, uint32_t firstIndex);
 
     std::vector<DrawCommand> commands_;

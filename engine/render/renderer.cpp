@@ -16,6 +16,8 @@ Renderer* Renderer::current() {
     return g_current;
 }
 
-void Renderer::setCurrent(Renderer* renderer) { g_current = renderer; }
+void Renderer::setCurrent(Renderer* renderer) {
+    g_current = renderer;
+}
 
 }  // namespace engine

@@ -20,7 +20,7 @@ struct TextImage {
 // A drawing backend. One is current at a time (the host picks it); textures and text go
 // through it so that headless runs need no display.
 class Renderer {
-public:
+  public:
     virtual ~Renderer();
 
     static Renderer* current();
@@ -36,13 +36,15 @@ public:
     virtual void destroyTexture(Texture& texture) = 0;
 
     // The size `text` takes in points at `fontSize` points ("\n" breaks lines).
-    virtual Size measureText(const std::string& text, const std::string& fontName, float fontSize) = 0;
+    virtual Size measureText(const std::string& text, const std::string& fontName,
+                             float fontSize) = 0;
     // Text drawn in white (labels tint it), rasterised at `fontSize` × `contentScale` pixels.
     virtual TextImage renderText(const std::string& text, const std::string& fontName,
                                  float fontSize, float contentScale) = 0;
 
     // One frame: the design size, the letterbox viewport in pixels and the frame's commands.
-    virtual void drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort, Size frameSize) = 0;
+    virtual void drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
+                           Size frameSize) = 0;
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@ Texture::~Texture() {
     if (owner_) owner_->destroyTexture(*this);
 }
 
-void Texture::setup(int pixelsWide, int pixelsHigh, float contentScale, void* handle, Renderer* owner) {
+void Texture::setup(int pixelsWide, int pixelsHigh, float contentScale, void* handle,
+                    Renderer* owner) {
     pixelsWide_ = pixelsWide;
     pixelsHigh_ = pixelsHigh;
     contentScale_ = contentScale > 0 ? contentScale : 1;

@@ -12,13 +12,15 @@ class Renderer;
 // An image in the renderer. Sizes in points are pixels divided by the content scale the
 // texture was loaded at, so texture rects are written in points of the sheet.
 class Texture : public Ref {
-public:
+  public:
     ~Texture() override;
 
     int getPixelsWide() const { return pixelsWide_; }
     int getPixelsHigh() const { return pixelsHigh_; }
     float getContentScale() const { return contentScale_; }
-    Size getContentSize() const { return {pixelsWide_ / contentScale_, pixelsHigh_ / contentScale_}; }
+    Size getContentSize() const {
+        return {pixelsWide_ / contentScale_, pixelsHigh_ / contentScale_};
+    }
     const std::string& getPath() const { return path_; }
     // True when the file could not be read and this is the visible stand-in.
     bool isPlaceholder() const { return placeholder_; }
@@ -31,7 +33,7 @@ public:
     void setPath(const std::string& path) { path_ = path; }
     void setPlaceholder(bool placeholder) { placeholder_ = placeholder; }
 
-private:
+  private:
     int pixelsWide_ = 0, pixelsHigh_ = 0;
     float contentScale_ = 1;
     void* handle_ = nullptr;

@@ -51,10 +51,13 @@ Texture* TextureCache::addImage(const std::string& name) {
 }
 
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    std::erase_if(textures_,
+                  [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
 
 void TextureCache::reloadAllTextures() {
     for (auto& [name, texture] : textures_) load(*texture, name);

@@ -11,7 +11,7 @@ namespace engine {
 // One texture per file name. A missing or unreadable image gives the visible placeholder and one
 // warning per file; in strict mode (tests) it gives null instead, so "cannot load" paths run.
 class TextureCache {
-public:
+  public:
     static TextureCache& shared();
 
     // `name` is resolved through FileUtils' search paths. Null only in strict mode.
@@ -30,7 +30,7 @@ public:
     void setContentScale(float scale) { contentScale_ = scale; }
     float getContentScale() const { return contentScale_; }
 
-private:
+  private:
     bool load(Texture& texture, const std::string& name);
 
     std::vector<std::pair<std::string, RefPtr<Texture>>> textures_;  // insertion order

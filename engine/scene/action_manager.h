@@ -14,7 +14,7 @@ class Node;
 // after it; from another action's callback is during it) is first stepped in the next pass.
 // Stopping any action, or removing any node, from inside a step is safe.
 class ActionManager {
-public:
+  public:
     ~ActionManager();
 
     // Retains the action and the target until the action ends or is stopped.
@@ -30,7 +30,7 @@ public:
 
     void update(float dt);
 
-private:
+  private:
     struct Running {
         Action* action;
         uint64_t pass;  // the pass it was added in (while that pass runs it is skipped)

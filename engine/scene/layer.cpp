@@ -96,7 +96,9 @@ void Layer::onExit() {
     Node::onExit();
 }
 
-bool LayerColor::init() { return init(Color4B{0, 0, 0, 0}); }
+bool LayerColor::init() {
+    return init(Color4B{0, 0, 0, 0});
+}
 
 bool LayerColor::init(const Color4B& color) {
     const Size win = Director::shared().getWinSize();
@@ -111,7 +113,8 @@ bool LayerColor::init(const Color4B& color, float width, float height) {
     return true;
 }
 
-void LayerColor::draw(RenderQueue& queue, const AffineTransform& nodeToWorld, uint8_t displayedOpacity) {
+void LayerColor::draw(RenderQueue& queue, const AffineTransform& nodeToWorld,
+                      uint8_t displayedOpacity) {
     if (displayedOpacity == 0) return;
     const Size s = getContentSize();
     const Color4B c{getColor().r, getColor().g, getColor().b, displayedOpacity};

@@ -16,7 +16,7 @@ class Layer : public Node,
               public StandardTouchDelegate,
               public KeypadDelegate,
               public AccelerometerDelegate {
-public:
+  public:
     bool init() override;
 
     void setTouchEnabled(bool enabled);
@@ -40,7 +40,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-private:
+  private:
     void unregisterTouch();
 
     bool touchEnabled_ = false;
@@ -52,11 +52,12 @@ private:
 
 // A layer filled with one colour; its opacity is the colour's alpha.
 class LayerColor : public Layer {
-public:
+  public:
     bool init() override;
     bool init(const Color4B& color);
     bool init(const Color4B& color, float width, float height);
-    void draw(RenderQueue& queue, const AffineTransform& nodeToWorld, uint8_t displayedOpacity) override;
+    void draw(RenderQueue& queue, const AffineTransform& nodeToWorld,
+              uint8_t displayedOpacity) override;
 };
 
 }  // namespace engine

@@ -13,8 +13,12 @@ namespace engine {
 namespace {
 uint64_t g_orderOfArrival = 1;
 
-Scheduler& scheduler() { return Director::shared().getScheduler(); }
-ActionManager& actionManager() { return Director::shared().getActionManager(); }
+Scheduler& scheduler() {
+    return Director::shared().getScheduler();
+}
+ActionManager& actionManager() {
+    return Director::shared().getActionManager();
+}
 
 // Lifecycle walks take a retained snapshot, so a callback may remove siblings safely.
 template <class F>
@@ -38,13 +42,19 @@ Node::~Node() {
     }
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // --- Tree ---------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->zOrder_ : 0);
+}
 
-void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->tag_ : kNodeTagInvalid); }
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->tag_ : kNodeTagInvalid);
+}
 
 void Node::addChild(Node* child, int zOrder, int tag) {
     assert(child && "addChild: the child is null");
@@ -128,8 +138,12 @@ void Node::setPosition(const Point& position) {
     transformChanged();
 }
 
-void Node::setPositionX(float x) { setPosition(Point{x, getPosition().y}); }
-void Node::setPositionY(float y) { setPosition(Point{getPosition().x, y}); }
+void Node::setPositionX(float x) {
+    setPosition(Point{x, getPosition().y});
+}
+void Node::setPositionY(float y) {
+    setPosition(Point{getPosition().x, y});
+}
 
 void Node::setAnchorPoint(const Point& anchor) {
     anchorPoint_ = anchor;
@@ -191,20 +205,26 @@ AffineTransform Node::nodeToParentTransform() const {
         x += c * -anchor.x * scaleX_ + -s * -anchor.y * scaleY_;
         y += s * -anchor.x * scaleX_ + c * -anchor.y * scaleY_;
     }
-    AffineTransform t = AffineTransform::make(c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, x, y);
+    AffineTransform t =
+        AffineTransform::make(c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, x, y);
     if (hasAdditional_) t = AffineTransformConcat(t, additional_);
     return t;
 }
 
-AffineTransform Node::parentToNodeTransform() const { return AffineTransformInvert(nodeToParentTransform()); }
+AffineTransform Node::parentToNodeTransform() const {
+    return AffineTransformInvert(nodeToParentTransform());
+}
 
 AffineTransform Node::nodeToWorldTransform() const {
     AffineTransform t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = AffineTransformConcat(t, p->nodeToParentTransform());
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = AffineTransformConcat(t, p->nodeToParentTransform());
     return t;
 }
 
-AffineTransform Node::worldToNodeTransform() const { return AffineTransformInvert(nodeToWorldTransform()); }
+AffineTransform Node::worldToNodeTransform() const {
+    return AffineTransformInvert(nodeToWorldTransform());
+}
 
 Point Node::convertToNodeSpace(const Point& worldPoint) const {
     return PointApplyAffineTransform(worldPoint, worldToNodeTransform());
@@ -231,7 +251,8 @@ Point Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
 }
 
 Rect Node::boundingBox() const {
-    return RectApplyAffineTransform({0, 0, contentSize_.width, contentSize_.height}, nodeToParentTransform());
+    return RectApplyAffineTransform({0, 0, contentSize_.width, contentSize_.height},
+                                    nodeToParentTransform());
 }
 
 void Node::setAdditionalTransform(const AffineTransform& transform) {
@@ -276,25 +297,45 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { actionManager().removeAction(action); }
-void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
-unsigned Node::numberOfRunningActions() const { return actionManager().numberOfRunningActionsInTarget(this); }
+void Node::stopAllActions() {
+    actionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    actionManager().removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    actionManager().removeActionByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return actionManager().getActionByTag(tag, this);
+}
+unsigned Node::numberOfRunningActions() const {
+    return actionManager().numberOfRunningActionsInTarget(this);
+}
 
 // --- Scheduling ---------------------------------------------------------------------------
 
-void Node::scheduleUpdate() { scheduler().scheduleUpdate(this, !running_); }
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::scheduleUpdate() {
+    scheduler().scheduleUpdate(this, !running_);
+}
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
 void Node::update(float) {}
 
 void Node::schedule(SEL_SCHEDULE selector, float interval) {
     scheduler().schedule(this, selector, interval, !running_);
 }
 
-void Node::unschedule(SEL_SCHEDULE selector) { scheduler().unschedule(this, selector); }
-bool Node::isScheduled(SEL_SCHEDULE selector) const { return scheduler().isScheduled(this, selector); }
-void Node::unscheduleAllSelectors() { scheduler().unscheduleAll(this); }
+void Node::unschedule(SEL_SCHEDULE selector) {
+    scheduler().unschedule(this, selector);
+}
+bool Node::isScheduled(SEL_SCHEDULE selector) const {
+    return scheduler().isScheduled(this, selector);
+}
+void Node::unscheduleAllSelectors() {
+    scheduler().unscheduleAll(this);
+}
 
 void Node::pauseSchedulerAndActions() {
     scheduler().pauseTarget(this);
@@ -314,7 +355,8 @@ void Node::visit(RenderQueue& queue, const AffineTransform& parentToWorld, uint8
     const uint8_t displayed = static_cast<uint8_t>(unsigned(opacity_) * parentOpacity / 255);
     const uint8_t forChildren = cascadeOpacity_ ? displayed : 255;
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(queue, world, forChildren);
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
+        children_[i]->visit(queue, world, forChildren);
     draw(queue, world, displayed);
     for (; i < children_.size(); ++i) children_[i]->visit(queue, world, forChildren);
 }

@@ -24,7 +24,7 @@ inline constexpr int kNodeTagInvalid = -1;
 // Schedules and actions of a node tick only while it is running (between onEnter and onExit).
 // Removing children, stopping actions or unscheduling from inside any callback is safe.
 class Node : public Ref {
-public:
+  public:
     Node();
     ~Node() override;
     virtual bool init();
@@ -147,11 +147,13 @@ public:
 
     // --- Drawing ----------------------------------------------------------------------------
     // Draws this node and its subtree (children with z < 0 first, then this, then the rest).
-    virtual void visit(RenderQueue& queue, const AffineTransform& parentToWorld, uint8_t parentOpacity);
+    virtual void visit(RenderQueue& queue, const AffineTransform& parentToWorld,
+                       uint8_t parentOpacity);
     // This node's own content. `nodeToWorld` maps node space to screen points.
-    virtual void draw(RenderQueue& queue, const AffineTransform& nodeToWorld, uint8_t displayedOpacity);
+    virtual void draw(RenderQueue& queue, const AffineTransform& nodeToWorld,
+                      uint8_t displayedOpacity);
 
-protected:
+  protected:
     void setRunning(bool running) { running_ = running; }
     void transformChanged() { hasAdditional_ = false; }
     // Hook for subclasses that keep children in a second structure (sprite batches).
@@ -163,7 +165,7 @@ protected:
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
 
-private:
+  private:
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
 

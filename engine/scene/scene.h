@@ -7,7 +7,7 @@ namespace engine {
 // The root of what the director shows: the size of the design area, positioned by its
 // lower-left corner.
 class Scene : public Node {
-public:
+  public:
     bool init() override;
 };
 

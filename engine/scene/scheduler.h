@@ -14,7 +14,7 @@ class ActionManager;
 // scheduled during a tick first runs in the next one; anything unscheduled during a tick is not
 // called again. Targets are not retained; a node unschedules itself when it is destroyed.
 class Scheduler {
-public:
+  public:
     void setActionManager(ActionManager* manager) { actionManager_ = manager; }
 
     void scheduleUpdate(Node* target, bool paused);
@@ -30,7 +30,7 @@ public:
 
     void update(float dt);
 
-private:
+  private:
     struct Update {
         Node* target;
         bool paused;

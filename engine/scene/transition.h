@@ -9,7 +9,7 @@ namespace engine {
 // half, the incoming scene replaces it at the midpoint, and the colour fades out. The director
 // drives it (see Director for the exact frames); it is never a running scene itself.
 class TransitionFade : public Scene {
-public:
+  public:
     static TransitionFade* create(float duration, Scene* incoming, const Color3B& color);
     bool init(float duration, Scene* incoming, const Color3B& color);
 
@@ -18,7 +18,7 @@ public:
     int getTotalFrames() const { return totalFrames_; }
     const Color3B& getFadeColor() const { return fadeColor_; }
 
-private:
+  private:
     RefPtr<Scene> incoming_;
     int totalFrames_ = 0;
     Color3B fadeColor_;

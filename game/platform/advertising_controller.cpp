@@ -51,9 +51,15 @@ void AdvertisingController::showResultIconAd(bool show) {
     showKind("showResultIconAd", show);
 }
 
-void AdvertisingController::showWallAd() { JavaBridge::callVoid(kClass, "showWallAd", "()V"); }
-void AdvertisingController::showSplashAd() { JavaBridge::callVoid(kClass, "showSplashAd", "()V"); }
-void AdvertisingController::showExitSplashAd() { JavaBridge::callVoid(kClass, "showExitSplashAd", "()V"); }
+void AdvertisingController::showWallAd() {
+    JavaBridge::callVoid(kClass, "showWallAd", "()V");
+}
+void AdvertisingController::showSplashAd() {
+    JavaBridge::callVoid(kClass, "showSplashAd", "()V");
+}
+void AdvertisingController::showExitSplashAd() {
+    JavaBridge::callVoid(kClass, "showExitSplashAd", "()V");
+}
 
 void AdvertisingController::showTitleSplashAdWithSkip() {
     if (_titleSplashRequestCount >= 0) return;

@@ -3,7 +3,7 @@
 // Tells the Java part which advertisement to show or hide, and remembers the last requested
 // visibility of each kind (stored before the Java call, so it holds even without the Java part).
 class AdvertisingController {
-public:
+  public:
     // Sets up the screen metrics with `offsetY`, then starts the advertising views.
     static void start(float offsetY);
     static void showHouseAd(bool show);

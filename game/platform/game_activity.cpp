@@ -17,7 +17,9 @@ bool reviewAnswered() {
 
 GameActivityDelegate* GameActivity::_delegate = nullptr;
 
-void GameActivity::openHouseAppList() { JavaBridge::callVoid(kClassName, "openHouseAppList", "()V"); }
+void GameActivity::openHouseAppList() {
+    JavaBridge::callVoid(kClassName, "openHouseAppList", "()V");
+}
 
 void GameActivity::openURL(const char* url) {
     JavaBridge::callVoid(kClassName, "openURL", kOneString, {JavaArg::string(url)});
@@ -61,11 +63,16 @@ bool NetworkReachability::checkReachabilityAndAlert() {
     return JavaBridge::callBoolean(GameActivity::kClassName, "checkReachabilityAndAlert", "()Z");
 }
 
-void ProgressHUD::show() { JavaBridge::callVoid(GameActivity::kClassName, "showProgressDialog", "()V"); }
-void ProgressHUD::hide() { JavaBridge::callVoid(GameActivity::kClassName, "hideProgressDialog", "()V"); }
+void ProgressHUD::show() {
+    JavaBridge::callVoid(GameActivity::kClassName, "showProgressDialog", "()V");
+}
+void ProgressHUD::hide() {
+    JavaBridge::callVoid(GameActivity::kClassName, "hideProgressDialog", "()V");
+}
 
 void Toast::makeText(const char* text) {
-    JavaBridge::callVoid(GameActivity::kClassName, "toastMakeText", kOneString, {JavaArg::string(text)});
+    JavaBridge::callVoid(GameActivity::kClassName, "toastMakeText", kOneString,
+                         {JavaArg::string(text)});
 }
 
 void GameAnalitics::logEvent(const char* name) {

@@ -1,14 +1,14 @@
 #pragma once
 
 class GameActivityDelegate {
-public:
+  public:
     virtual ~GameActivityDelegate() = default;
     virtual void gameActivityLINEAvailableChanged(bool available) = 0;
 };
 
 // The operating system's services, reached through the Java part.
 class GameActivity {
-public:
+  public:
     static void openHouseAppList();
     static void openURL(const char* url);
     // A null `extra` is passed as "".
@@ -31,28 +31,28 @@ public:
 
     static constexpr const char* kClassName = "com/lumbrovak/gameactivity/GameActivity";
 
-private:
+  private:
     static GameActivityDelegate* _delegate;
 };
 
 class NetworkReachability {
-public:
+  public:
     // The Java part alerts the player itself; true when the network is reachable.
     static bool checkReachabilityAndAlert();
 };
 
 class ProgressHUD {
-public:
+  public:
     static void show();
     static void hide();
 };
 
 class Toast {
-public:
+  public:
     static void makeText(const char* text);
 };
 
 class GameAnalitics {
-public:
+  public:
     static void logEvent(const char* name);
 };

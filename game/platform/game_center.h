@@ -3,7 +3,7 @@
 // The game service: leaderboards and achievements. The two leaderboard identifiers double as
 // save-data keys.
 class GameCenter {
-public:
+  public:
     static constexpr const char* kBoardStageProgress = "BoardStageProgress";
     static constexpr const char* kBoardTimeAttack = "BoardTimeAttack000";
 

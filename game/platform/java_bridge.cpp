@@ -12,10 +12,16 @@ void logCall(const char* className, const char* method, std::initializer_list<Ja
     for (const JavaArg& a : args) {
         line += ' ';
         switch (a.kind) {
-            case JavaArg::Kind::String: line += engine::EventLog::quote(a.text); break;
-            case JavaArg::Kind::Boolean: line += a.number ? "true" : "false"; break;
+            case JavaArg::Kind::String:
+                line += engine::EventLog::quote(a.text);
+                break;
+            case JavaArg::Kind::Boolean:
+                line += a.number ? "true" : "false";
+                break;
             case JavaArg::Kind::Int:
-            case JavaArg::Kind::Long: line += std::to_string(a.number); break;
+            case JavaArg::Kind::Long:
+                line += std::to_string(a.number);
+                break;
         }
     }
     engine::EventLog::write(line);
@@ -36,9 +42,15 @@ void JavaBridge::callVoid(const char* className, const char* method, const char*
                 v.l = engine::JniHelper::newString(info.env, a.text);
                 strings.push_back(static_cast<jstring>(v.l));
                 break;
-            case JavaArg::Kind::Boolean: v.z = a.number ? JNI_TRUE : JNI_FALSE; break;
-            case JavaArg::Kind::Int: v.i = static_cast<jint>(a.number); break;
-            case JavaArg::Kind::Long: v.j = static_cast<jlong>(a.number); break;
+            case JavaArg::Kind::Boolean:
+                v.z = a.number ? JNI_TRUE : JNI_FALSE;
+                break;
+            case JavaArg::Kind::Int:
+                v.i = static_cast<jint>(a.number);
+                break;
+            case JavaArg::Kind::Long:
+                v.j = static_cast<jlong>(a.number);
+                break;
         }
         values.push_back(v);
     }

@@ -23,7 +23,7 @@ struct JavaArg {
 // the call a no-op (false for boolean methods). Every call made or attempted is written to the
 // event log as "java CLASS.METHOD ARGS...".
 class JavaBridge {
-public:
+  public:
     static void callVoid(const char* className, const char* method, const char* signature,
                          std::initializer_list<JavaArg> args = {});
     // For "()Z" methods.

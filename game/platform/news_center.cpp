@@ -18,7 +18,15 @@ void NewsCenter::unsetDelegate(NewsCenterDelegate* delegate) {
     if (_delegate == delegate) _delegate = nullptr;
 }
 
-void NewsCenter::postNewsNewAppIcon(bool show) { postBool("my_newscenter_event_newappicon", show); }
-void NewsCenter::askNewAppIcon() { JavaBridge::callVoid(kNews, "askNewAppIcon", "()V"); }
-void NewsCenter::markAsReadNewAppIcon() { JavaBridge::callVoid(kNews, "markAsReadNewAppIcon", "()V"); }
-bool NewsCenter::askNewAppAlert() { return JavaBridge::callBoolean(kNews, "askNewAppAlert", "()Z"); }
+void NewsCenter::postNewsNewAppIcon(bool show) {
+    postBool("my_newscenter_event_newappicon", show);
+}
+void NewsCenter::askNewAppIcon() {
+    JavaBridge::callVoid(kNews, "askNewAppIcon", "()V");
+}
+void NewsCenter::markAsReadNewAppIcon() {
+    JavaBridge::callVoid(kNews, "markAsReadNewAppIcon", "()V");
+}
+bool NewsCenter::askNewAppAlert() {
+    return JavaBridge::callBoolean(kNews, "askNewAppAlert", "()Z");
+}

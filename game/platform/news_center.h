@@ -1,7 +1,7 @@
 #pragma once
 
 class NewsCenterDelegate {
-public:
+  public:
     virtual ~NewsCenterDelegate() = default;
     // True: the Java part may open its news dialog now.
     virtual bool newsCenterAllowOpenDialog() = 0;
@@ -9,7 +9,7 @@ public:
 
 // The maker's news about new apps, from the Java part.
 class NewsCenter {
-public:
+  public:
     static void setDelegate(NewsCenterDelegate* delegate) { _delegate = delegate; }
     // Clears the delegate only if it is `delegate`.
     static void unsetDelegate(NewsCenterDelegate* delegate);
@@ -20,6 +20,6 @@ public:
     static void markAsReadNewAppIcon();
     static bool askNewAppAlert();
 
-private:
+  private:
     static NewsCenterDelegate* _delegate;
 };

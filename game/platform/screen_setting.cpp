@@ -21,5 +21,6 @@ void ScreenSetting::setup(float offsetY) {
 }
 
 engine::Point ScreenSetting::convertDesignToScreen(const engine::Point& point) {
-    return {(point.x * _scale.x + _origin.x) / _contentScale, (point.y * _scale.y + _origin.y) / _contentScale};
+    return {(point.x * _scale.x + _origin.x) / _contentScale,
+            (point.y * _scale.y + _origin.y) / _contentScale};
 }

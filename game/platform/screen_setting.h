@@ -5,7 +5,7 @@
 // The screen metrics the Java advertising views read to place themselves over the game's
 // drawing area. Written once at launch on the game's thread; read from any Java thread.
 class ScreenSetting {
-public:
+  public:
     // Reads the engine's view; `offsetY` in design points raises the origin.
     static void setup(float offsetY);
     static bool isSetupFinished() { return _setupFinished; }

@@ -14,7 +14,8 @@ void postBool(const char* name, bool value) {
 }
 
 void openPost(const char* method, const char* text, const char* extra) {
-    JavaBridge::callVoid(kSocial, method, kPostSignature, {JavaArg::string(text), JavaArg::string(extra)});
+    JavaBridge::callVoid(kSocial, method, kPostSignature,
+                         {JavaArg::string(text), JavaArg::string(extra)});
 }
 }  // namespace
 
@@ -30,6 +31,12 @@ void SocialCenter::askLINEAvailable() {
     postBool("my_socialcenter_event_line_available", GameActivity::testLINEAvailable());
 }
 
-void SocialCenter::openTwitterPost(const char* text, const char* extra) { openPost("openTwitterPost", text, extra); }
-void SocialCenter::openFacebookPost(const char* text, const char* extra) { openPost("openFacebookPost", text, extra); }
-void SocialCenter::openLINEPost(const char* text, const char* extra) { openPost("openLINEPost", text, extra); }
+void SocialCenter::openTwitterPost(const char* text, const char* extra) {
+    openPost("openTwitterPost", text, extra);
+}
+void SocialCenter::openFacebookPost(const char* text, const char* extra) {
+    openPost("openFacebookPost", text, extra);
+}
+void SocialCenter::openLINEPost(const char* text, const char* extra) {
+    openPost("openLINEPost", text, extra);
+}

@@ -2,7 +2,7 @@
 
 // Which sharing services this platform offers, and posting to them.
 class SocialCenter {
-public:
+  public:
     // Each posts its "my_socialcenter_event_*_available" notification at once, with a boolean.
     static void askTwitterAvailable();
     static void askFacebookAvailable();

@@ -28,9 +28,7 @@ Game* skeleton(GameProc* host, int stageIndex) {
 
 // One row per stage; a written stage replaces `skeleton` with `build<StageN>`.
 constexpr StageBuilder kStages[] = {
-    build<Stage1>,
-    build<Stage2>,
-    build<Stage3>,
+    build<Stage1>,  build<Stage2>, build<Stage3>,
     skeleton,  // Stage4
     skeleton,  // Stage5
     skeleton,  // Stage6

@@ -29,8 +29,12 @@ void installTestBackends() {
     engine::SoundEngine::shared().setBackend(std::move(audio));
 }
 
-engine::NullRenderer& testRenderer() { return *g_renderer; }
-engine::NullAudio& testAudio() { return *g_audio; }
+engine::NullRenderer& testRenderer() {
+    return *g_renderer;
+}
+engine::NullAudio& testAudio() {
+    return *g_audio;
+}
 
 void resetEngine() {
     installTestBackends();
@@ -69,7 +73,8 @@ void EngineTest::TearDown() {
     engine::EventLog::off();
     engine::AutoreleasePool::shared().drain();
     std::error_code ec;
-    if (writableDir.rfind("/tmp/milkatos-test-", 0) == 0) std::filesystem::remove_all(writableDir, ec);
+    if (writableDir.rfind("/tmp/milkatos-test-", 0) == 0)
+        std::filesystem::remove_all(writableDir, ec);
 }
 
 void EngineTest::frames(int count) {

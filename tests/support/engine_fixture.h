@@ -26,7 +26,7 @@ std::string makePrivateFolder(const std::string& prefix);
 // Every engine test starts from a fresh director on a 320×480 view, the fixed clock, an empty
 // texture cache and a private writable folder.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -69,7 +69,8 @@ bool readArtManifest(const std::string& path, std::vector<ArtSheet>& sheets, std
             return false;
         };
         if (f.size() != 6 && f.size() != 7)
-            return fail("expected 6 or 7 tab-separated fields: file x y width height label [opacity%]");
+            return fail(
+                "expected 6 or 7 tab-separated fields: file x y width height label [opacity%]");
         rect.file = f[0];
         if (!number(f[1], rect.x) || !number(f[2], rect.y) || !number(f[3], rect.width) ||
             !number(f[4], rect.height))

@@ -236,7 +236,8 @@ void fadeBox(SDL_Surface* s, const ArtRect& r, float scale) {
         for (int x = box.x; x < box.x + box.w; ++x) {
             uint8_t red, green, blue, alpha;
             SDL_GetRGBA(row[x], s->format, &red, &green, &blue, &alpha);
-            row[x] = SDL_MapRGBA(s->format, red, green, blue, static_cast<uint8_t>(alpha * r.opacity));
+            row[x] =
+                SDL_MapRGBA(s->format, red, green, blue, static_cast<uint8_t>(alpha * r.opacity));
         }
     }
     SDL_UnlockSurface(s);

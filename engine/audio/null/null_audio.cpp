@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void NullAudio::preload(const std::string& fullPath) { calls_.push_back({"preload", 0, fullPath}); }
+void NullAudio::preload(const std::string& fullPath) {
+    calls_.push_back({"preload", 0, fullPath});
+}
 
 void NullAudio::play(unsigned id, const std::string& fullPath, bool loop) {
     calls_.push_back({loop ? "loop" : "play", id, fullPath});
@@ -21,8 +23,12 @@ bool NullAudio::isPlaying(unsigned id) const {
     return std::find(looping_.begin(), looping_.end(), id) != looping_.end();
 }
 
-void NullAudio::pauseAll() { calls_.push_back({"pause", 0, {}}); }
-void NullAudio::resumeAll() { calls_.push_back({"resume", 0, {}}); }
+void NullAudio::pauseAll() {
+    calls_.push_back({"pause", 0, {}});
+}
+void NullAudio::resumeAll() {
+    calls_.push_back({"resume", 0, {}});
+}
 
 void NullAudio::stopAll() {
     calls_.push_back({"stopAll", 0, {}});

@@ -9,7 +9,7 @@ namespace engine {
 
 // Plays nothing; records what it was asked so tests can check it.
 class NullAudio : public AudioBackend {
-public:
+  public:
     struct Call {
         std::string what;  // "preload", "play", "loop", "stop", "pause", "resume", "stopAll"
         unsigned id;
@@ -27,7 +27,7 @@ public:
     const std::vector<Call>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
 
-private:
+  private:
     std::vector<Call> calls_;
     std::vector<unsigned> looping_;
 };

@@ -15,7 +15,8 @@ bool readPngSize(const std::string& path, int& width, int& height) {
     const size_t n = std::fread(header, 1, sizeof header, f);
     std::fclose(f);
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (n < 24 || std::memcmp(header, signature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
+    if (n < 24 || std::memcmp(header, signature, 8) != 0 ||
+        std::memcmp(header + 12, "IHDR", 4) != 0)
         return false;
     auto be32 = [&](int at) {
         return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
@@ -59,13 +60,13 @@ Size NullRenderer::measureText(const std::string& text, const std::string&, floa
     return {width, lines * fontSize * 1.25f};
 }
 
-TextImage NullRenderer::renderText(const std::string& text, const std::string& fontName, float fontSize,
-                                   float contentScale) {
+TextImage NullRenderer::renderText(const std::string& text, const std::string& fontName,
+                                   float fontSize, float contentScale) {
     TextImage image;
     image.size = measureText(text, fontName, fontSize);
     Texture* t = new Texture();
-    t->setup(std::max(1, int(image.size.width * contentScale)), std::max(1, int(image.size.height * contentScale)),
-             contentScale, nullptr, this);
+    t->setup(std::max(1, int(image.size.width * contentScale)),
+             std::max(1, int(image.size.height * contentScale)), contentScale, nullptr, this);
     image.texture = t;
     t->release();
     return image;

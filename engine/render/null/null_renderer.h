@@ -10,7 +10,7 @@ namespace engine {
 // Draws nothing and records what it was asked, for headless runs and tests. Image sizes are
 // read from the PNG header, so sprites made from whole files get their real size.
 class NullRenderer : public Renderer {
-public:
+  public:
     struct Frame {
         size_t commands = 0;
         size_t vertices = 0;
@@ -22,13 +22,14 @@ public:
     Size measureText(const std::string& text, const std::string& fontName, float fontSize) override;
     TextImage renderText(const std::string& text, const std::string& fontName, float fontSize,
                          float contentScale) override;
-    void drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort, Size frameSize) override;
+    void drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
+                   Size frameSize) override;
 
     const std::vector<std::string>& loadedFiles() const { return loaded_; }
     const Frame& lastFrame() const { return last_; }
     size_t framesDrawn() const { return framesDrawn_; }
 
-private:
+  private:
     std::vector<std::string> loaded_;
     Frame last_;
     size_t framesDrawn_ = 0;

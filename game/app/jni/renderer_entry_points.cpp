@@ -56,8 +56,9 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_4;
 }
 
-JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring resourceRoot,
-                                                                          jstring writablePath) {
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeSetPaths(JNIEnv* env, jclass,
+                                                                            jstring resourceRoot,
+                                                                            jstring writablePath) {
     guarded([&] {
         engine::FileUtils& files = engine::FileUtils::shared();
         files.setResourceRoot(engine::JniHelper::jstringToString(env, resourceRoot));
@@ -65,7 +66,8 @@ JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeSetPaths(JNIE
     });
 }
 
-JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeInit(JNIEnv*, jclass, jint width,
+                                                                        jint height) {
     guarded([&] {
         if (!engine::Director::shared().getOpenGLView()) {
             firstSurface(width, height);
@@ -82,23 +84,27 @@ JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeRender(JNIEnv
     });
 }
 
-JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id, jfloat x,
-                                                                              jfloat y) {
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeTouchesBegin(JNIEnv*, jclass,
+                                                                                jint id, jfloat x,
+                                                                                jfloat y) {
     guarded([&] { queueTouch(engine::TouchDispatcher::Phase::Began, id, x, y); });
 }
 
-JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeTouchesMove(JNIEnv*, jclass, jint id, jfloat x,
-                                                                             jfloat y) {
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeTouchesMove(JNIEnv*, jclass,
+                                                                               jint id, jfloat x,
+                                                                               jfloat y) {
     guarded([&] { queueTouch(engine::TouchDispatcher::Phase::Moved, id, x, y); });
 }
 
-JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id, jfloat x,
-                                                                            jfloat y) {
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeTouchesEnd(JNIEnv*, jclass,
+                                                                              jint id, jfloat x,
+                                                                              jfloat y) {
     guarded([&] { queueTouch(engine::TouchDispatcher::Phase::Ended, id, x, y); });
 }
 
-JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeTouchesCancel(JNIEnv*, jclass, jint id, jfloat x,
-                                                                               jfloat y) {
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeTouchesCancel(JNIEnv*, jclass,
+                                                                                 jint id, jfloat x,
+                                                                                 jfloat y) {
     guarded([&] { queueTouch(engine::TouchDispatcher::Phase::Cancelled, id, x, y); });
 }
 
@@ -106,8 +112,9 @@ JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeKeyBack(JNIEn
     guarded([] { engine::Director::shared().queueBackKey(); });
 }
 
-JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeAccelerometer(JNIEnv*, jclass, jfloat x, jfloat y,
-                                                                               jfloat z) {
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeAccelerometer(JNIEnv*, jclass,
+                                                                                 jfloat x, jfloat y,
+                                                                                 jfloat z) {
     guarded([&] { engine::Director::shared().setAccelerometerReading(x, y, z); });
 }
 

@@ -19,13 +19,15 @@ auto guarded(F body, decltype(body()) fallback) noexcept -> decltype(body()) {
     }
 }
 
-jboolean toJava(bool b) { return b ? JNI_TRUE : JNI_FALSE; }
+jboolean toJava(bool b) {
+    return b ? JNI_TRUE : JNI_FALSE;
+}
 }  // namespace
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_lumbrovak_gameactivity_GameActivity_nativeReviewAccepted(JNIEnv* env, jclass,
-                                                                                      jstring event) {
+JNIEXPORT void JNICALL Java_com_lumbrovak_gameactivity_GameActivity_nativeReviewAccepted(
+    JNIEnv* env, jclass, jstring event) {
     try {
         const std::string name = engine::JniHelper::jstringToString(env, event);
         engine::NotificationCenter::shared().postNotification(name);
@@ -33,17 +35,18 @@ JNIEXPORT void JNICALL Java_com_lumbrovak_gameactivity_GameActivity_nativeReview
     }
 }
 
-JNIEXPORT void JNICALL Java_com_lumbrovak_gameactivity_GameActivity_nativeOnSignIn(JNIEnv*, jclass) {
+JNIEXPORT void JNICALL Java_com_lumbrovak_gameactivity_GameActivity_nativeOnSignIn(JNIEnv*,
+                                                                                   jclass) {
     try {
         GameCenter::playerAuthenticated();
     } catch (...) {
     }
 }
 
-#define MILKATOS_AD_STATE(NAME, MEMBER)                                                         \
-    JNIEXPORT jboolean JNICALL Java_com_lumbrovak_advertisingcontroller_AdvertisingActivity_##NAME( \
-        JNIEnv*, jclass) {                                                                      \
-        return toJava(AdvertisingController::MEMBER);                                           \
+#define MILKATOS_AD_STATE(NAME, MEMBER)                                                        \
+    JNIEXPORT jboolean JNICALL                                                                 \
+        Java_com_lumbrovak_advertisingcontroller_AdvertisingActivity_##NAME(JNIEnv*, jclass) { \
+        return toJava(AdvertisingController::MEMBER);                                          \
     }
 MILKATOS_AD_STATE(nativeGetShowHouseAdState, _showHouseAdState)
 MILKATOS_AD_STATE(nativeGetShowResultWebViewAdState, _showResultWebViewAdState)
@@ -52,14 +55,15 @@ MILKATOS_AD_STATE(nativeGetShowTitleIconAdState, _showTitleIconAdState)
 MILKATOS_AD_STATE(nativeGetShowResultIconAdState, _showResultIconAdState)
 #undef MILKATOS_AD_STATE
 
-JNIEXPORT jboolean JNICALL Java_com_lumbrovak_advertisingcontroller_ScreenSetting_nativeIsSetupFinished(JNIEnv*,
-                                                                                                       jclass) {
+JNIEXPORT jboolean JNICALL
+Java_com_lumbrovak_advertisingcontroller_ScreenSetting_nativeIsSetupFinished(JNIEnv*, jclass) {
     return toJava(ScreenSetting::_setupFinished);
 }
 
-#define MILKATOS_SCREEN_METRIC(NAME, VALUE)                                                            \
-    JNIEXPORT jfloat JNICALL Java_com_lumbrovak_advertisingcontroller_ScreenSetting_##NAME(JNIEnv*, jclass) { \
-        return VALUE;                                                                                  \
+#define MILKATOS_SCREEN_METRIC(NAME, VALUE)                                                 \
+    JNIEXPORT jfloat JNICALL Java_com_lumbrovak_advertisingcontroller_ScreenSetting_##NAME( \
+        JNIEnv*, jclass) {                                                                  \
+        return VALUE;                                                                       \
     }
 MILKATOS_SCREEN_METRIC(nativeGetFrameWidth, ScreenSetting::_frameSize.width)
 MILKATOS_SCREEN_METRIC(nativeGetFrameHeight, ScreenSetting::_frameSize.height)
@@ -71,7 +75,8 @@ MILKATOS_SCREEN_METRIC(nativeGetOriginX, ScreenSetting::_origin.x)
 MILKATOS_SCREEN_METRIC(nativeGetOriginY, ScreenSetting::_origin.y)
 #undef MILKATOS_SCREEN_METRIC
 
-JNIEXPORT jboolean JNICALL Java_com_lumbrovak_newscenter_NewsCenter_nativeNewsCenterAllowOpenDialog(JNIEnv*, jclass) {
+JNIEXPORT jboolean JNICALL
+Java_com_lumbrovak_newscenter_NewsCenter_nativeNewsCenterAllowOpenDialog(JNIEnv*, jclass) {
     return guarded(
         [] {
             NewsCenterDelegate* d = NewsCenter::getDelegate();
@@ -80,16 +85,16 @@ JNIEXPORT jboolean JNICALL Java_com_lumbrovak_newscenter_NewsCenter_nativeNewsCe
         JNI_FALSE);
 }
 
-JNIEXPORT void JNICALL Java_com_lumbrovak_newscenter_NewsCenter_nativeNewsCenterPostNewsNewAppIconTrue(JNIEnv*,
-                                                                                                      jclass) {
+JNIEXPORT void JNICALL
+Java_com_lumbrovak_newscenter_NewsCenter_nativeNewsCenterPostNewsNewAppIconTrue(JNIEnv*, jclass) {
     try {
         NewsCenter::postNewsNewAppIcon(true);
     } catch (...) {
     }
 }
 
-JNIEXPORT void JNICALL Java_com_lumbrovak_newscenter_NewsCenter_nativeNewsCenterPostNewsNewAppIconFalse(JNIEnv*,
-                                                                                                       jclass) {
+JNIEXPORT void JNICALL
+Java_com_lumbrovak_newscenter_NewsCenter_nativeNewsCenterPostNewsNewAppIconFalse(JNIEnv*, jclass) {
     try {
         NewsCenter::postNewsNewAppIcon(false);
     } catch (...) {

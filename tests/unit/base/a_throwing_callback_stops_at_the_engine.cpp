@@ -34,7 +34,8 @@ TEST_F(ThrowingCallbacks, UpdatesActionsAndObserversDoNotUnwindTheFrame) {
         ++calls;
         throw std::logic_error("action");
     }));
-    engine::NotificationCenter::shared().addObserver(layer, callfuncO_selector(Thrower::heard), "boom", nullptr);
+    engine::NotificationCenter::shared().addObserver(layer, callfuncO_selector(Thrower::heard),
+                                                     "boom", nullptr);
 
     EXPECT_NO_THROW(frames(2));
     EXPECT_NO_THROW(engine::NotificationCenter::shared().postNotification("boom"));

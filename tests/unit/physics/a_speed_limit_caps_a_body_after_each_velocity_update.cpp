@@ -68,8 +68,7 @@ TEST_F(SpeedLimit, ABrakingForceActsThroughTheLimit) {
 // Positions are integrated before velocities, so an uncapped throw would travel one whole step
 // at its full speed: far enough to cross a containment slab's centre line and be pushed out.
 TEST_F(SpeedLimit, AnImpulseBeyondTheLimitIsCappedBeforeTheBodyMoves) {
-    manager.addWindowContainmentWithFriction(0, 1, engine::Rect(-100, -36, 420, 484), cpvzero,
-                                             100);
+    manager.addWindowContainmentWithFriction(0, 1, engine::Rect(-100, -36, 420, 484), cpvzero, 100);
     knife->setPosition(64, 232);
     knife->setVelocityLimit(4096);
     knife->applyImpulse(cpv(-5000, 0));  // 10000 points per second at the left wall

@@ -8,7 +8,7 @@
 namespace {
 
 class Advertising : public milkatos::test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         AdvertisingController::resetState();
@@ -40,8 +40,10 @@ TEST_F(Advertising, StateChangesWithoutAJavaPart) {
     EXPECT_TRUE(AdvertisingController::_showHouseAdState);
     EXPECT_TRUE(AdvertisingController::_showTitleIconAdState);
     EXPECT_TRUE(AdvertisingController::_showResultIconAdState);
-    EXPECT_NE(events.back().find("java com/lumbrovak/advertisingcontroller/AdvertisingActivity.showResultIconAd true"),
-              std::string::npos)
+    EXPECT_NE(
+        events.back().find(
+            "java com/lumbrovak/advertisingcontroller/AdvertisingActivity.showResultIconAd true"),
+        std::string::npos)
         << events.back();
 }
 

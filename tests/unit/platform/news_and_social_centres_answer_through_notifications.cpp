@@ -33,12 +33,16 @@ class Centres : public milkatos::test::EngineTest {};
 TEST_F(Centres, ChainedAvailabilityAsksOfferTwitterAndLineButNotFacebook) {
     Listener listener;
     auto& center = engine::NotificationCenter::shared();
-    center.addObserver(&listener, callfuncO_selector(Listener::twitter), "my_socialcenter_event_twitter_available", nullptr);
-    center.addObserver(&listener, callfuncO_selector(Listener::facebook), "my_socialcenter_event_facebook_available", nullptr);
-    center.addObserver(&listener, callfuncO_selector(Listener::line), "my_socialcenter_event_line_available", nullptr);
+    center.addObserver(&listener, callfuncO_selector(Listener::twitter),
+                       "my_socialcenter_event_twitter_available", nullptr);
+    center.addObserver(&listener, callfuncO_selector(Listener::facebook),
+                       "my_socialcenter_event_facebook_available", nullptr);
+    center.addObserver(&listener, callfuncO_selector(Listener::line),
+                       "my_socialcenter_event_line_available", nullptr);
     SocialCenter::askTwitterAvailable();
     center.removeAllObservers(&listener);
-    EXPECT_EQ(listener.heard, (std::map<std::string, bool>{{"facebook", false}, {"line", true}, {"twitter", true}}));
+    EXPECT_EQ(listener.heard, (std::map<std::string, bool>{
+                                  {"facebook", false}, {"line", true}, {"twitter", true}}));
 }
 
 TEST_F(Centres, UnsetDelegateOnlyClearsItsOwnRegistration) {
@@ -54,7 +58,8 @@ TEST_F(Centres, AlertQuestionWithoutAJavaPartAnswersNo) {
     captureEvents();
     EXPECT_FALSE(NewsCenter::askNewAppAlert());
     ASSERT_FALSE(events.empty());
-    EXPECT_NE(events.back().find("java com/lumbrovak/newscenter/NewsCenter.askNewAppAlert"), std::string::npos);
+    EXPECT_NE(events.back().find("java com/lumbrovak/newscenter/NewsCenter.askNewAppAlert"),
+              std::string::npos);
 }
 
 }  // namespace

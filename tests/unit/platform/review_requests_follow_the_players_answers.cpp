@@ -7,7 +7,7 @@
 namespace {
 
 class ReviewRequests : public milkatos::test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::UserDefault::shared().reset();
@@ -20,14 +20,17 @@ protected:
         }
         return n;
     }
-    int clearCount() { return engine::UserDefault::shared().getIntegerForKey("RequestReview.clearCount", 0); }
+    int clearCount() {
+        return engine::UserDefault::shared().getIntegerForKey("RequestReview.clearCount", 0);
+    }
 };
 
 TEST_F(ReviewRequests, FirstOpportunityShowsTheDialogAndCountsOne) {
     GameActivity::requestReview(0, true, "ミルカトス物語", "org.example");
     EXPECT_EQ(reviewDialogs(), 1);
     EXPECT_EQ(clearCount(), 1);
-    EXPECT_NE(events.back().find("openReviewDialog ミルカトス物語"), std::string::npos) << events.back();
+    EXPECT_NE(events.back().find("openReviewDialog ミルカトス物語"), std::string::npos)
+        << events.back();
 }
 
 TEST_F(ReviewRequests, AnsweredReviewsNeitherShowNorCount) {
@@ -56,8 +59,10 @@ TEST_F(ReviewRequests, ThresholdDelaysTheDialogAndDisabledDoesNothing) {
 
 TEST_F(ReviewRequests, PostsPassNullExtrasAsEmptyStrings) {
     GameActivity::openTwitterPost("hello world", nullptr);
-    EXPECT_NE(events.back().find("java com/lumbrovak/gameactivity/GameActivity.openTwitterPost \"hello world\" \"\""),
-              std::string::npos)
+    EXPECT_NE(
+        events.back().find(
+            "java com/lumbrovak/gameactivity/GameActivity.openTwitterPost \"hello world\" \"\""),
+        std::string::npos)
         << events.back();
 }
 
