@@ -18,4 +18,11 @@ class Bool : public Ref {
     bool value_ = false;
 };
 
+// The value of `object` when it is a Bool; anything else, null included, reads as false (a
+// notification's object comes from whoever posted it).
+inline bool boolValueOf(const Ref* object) {
+    const auto* value = dynamic_cast<const Bool*>(object);
+    return value && value->getValue();
+}
+
 }  // namespace engine

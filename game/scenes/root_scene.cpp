@@ -1,10 +1,10 @@
 #include "game/scenes/root_scene.h"
 
+#include "engine/data/bool.h"
 #include "engine/data/notification_center.h"
 #include "game/persistence/save_data.h"
 #include "game/platform/advertising_controller.h"
 #include "game/platform/game_center.h"
-#include "game/scenes/notification_bool.h"
 
 namespace {
 constexpr const char* kPlayerSignIn = "my_gamecenter_player_signin";
@@ -37,5 +37,5 @@ void RootScene::listenPlayerSignIn(engine::Ref*) {
 }
 
 void RootScene::listenRemoteConfigAdvertise(engine::Ref* object) {
-    AdvertisingController::setBigBanenrHouseAdOnly(!notificationBool(object));
+    AdvertisingController::setBigBanenrHouseAdOnly(!engine::boolValueOf(object));
 }

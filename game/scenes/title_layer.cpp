@@ -6,7 +6,6 @@
 #include "game/platform/advertising_controller.h"
 #include "game/platform/game_activity.h"
 #include "game/platform/game_center.h"
-#include "game/scenes/notification_bool.h"
 #include "game/scenes/rule_scene.h"
 #include "game/scenes/scene_fade.h"
 #include "game/scenes/stage_select_scene.h"
@@ -162,7 +161,7 @@ void TitleLayer::menuCallback(engine::Ref* sender) {
 }
 
 void TitleLayer::listenNewsNewAppIcon(engine::Ref* object) {
-    if (!notificationBool(object)) {
+    if (!engine::boolValueOf(object)) {
         if (newAppBadge_) newAppBadge_->removeFromParent();
         newAppBadge_ = nullptr;
         return;
@@ -177,7 +176,7 @@ void TitleLayer::listenNewsNewAppIcon(engine::Ref* object) {
 
 void TitleLayer::listenRemoteConfigAdvertise(engine::Ref* object) {
     if (mode >= 2) return;
-    const bool on = notificationBool(object);
+    const bool on = engine::boolValueOf(object);
     placeButtons(on);
     if (mode == 1) AdvertisingController::showTitleIconAd(on);
 }

@@ -33,11 +33,6 @@ constexpr const char* kTwitterNotification = "my_socialcenter_event_twitter_avai
 constexpr const char* kFacebookNotification = "my_socialcenter_event_facebook_available";
 constexpr const char* kLINENotification = "my_socialcenter_event_line_available";
 
-// Anything but a true boolean object reads as unavailable.
-bool isAvailable(engine::Ref* object) {
-    const auto* value = dynamic_cast<const engine::Bool*>(object);
-    return value && value->getValue();
-}
 }  // namespace
 
 ResultDialog::~ResultDialog() {
@@ -145,19 +140,19 @@ void ResultDialog::onExit() {
 
 void ResultDialog::listenSocialCenterTwitter(engine::Ref* available) {
     if (state > 1 || !twitterButton_) return;
-    twitterButton_->setVisible(isAvailable(available));
+    twitterButton_->setVisible(engine::boolValueOf(available));
     SocialCenter::askFacebookAvailable();
 }
 
 void ResultDialog::listenSocialCenterFacebook(engine::Ref* available) {
     if (state > 1) return;
-    packAfter(facebookButton_, twitterButton_, isAvailable(available));
+    packAfter(facebookButton_, twitterButton_, engine::boolValueOf(available));
     SocialCenter::askLINEAvailable();
 }
 
 void ResultDialog::listenSocialCenterLINE(engine::Ref* available) {
     if (state > 1) return;
-    packAfter(lineButton_, facebookButton_, isAvailable(available));
+    packAfter(lineButton_, facebookButton_, engine::boolValueOf(available));
 }
 
 void ResultDialog::packAfter(ScaleMenuItemSprite* button, const ScaleMenuItemSprite* before,
