@@ -84,7 +84,7 @@ void StageSelectLayer::initButton() {
     if (progress >= kStageCount) {
         showBestTime();
     } else {
-        timeAttackButton_->setVisible(false);
+        if (timeAttackButton_) timeAttackButton_->setVisible(false);
         if (progress == kStagesPerPage) page = 1;
     }
     showPage(std::clamp(page, 0, 1));
@@ -112,11 +112,13 @@ void StageSelectLayer::addStageRows(int progress) {
     }
 }
 
+// A button whose picture cannot be loaded is left out; the menu skips it.
 void StageSelectLayer::addScreenButtons() {
     const auto button = [this](const char* file, const engine::Rect& rect, int tag,
                                engine::Point centre) {
         ScaleMenuItemSprite* item = ScaleMenuItemSprite::create(
             picture(file, rect), nullptr, this, menu_selector(StageSelectLayer::buttonDown));
+        if (!item) return item;
         item->setTag(tag);
         item->setPosition(centre);
         return item;
@@ -134,8 +136,8 @@ void StageSelectLayer::addScreenButtons() {
 void StageSelectLayer::showPage(int page) {
     page_ = page;
     scrollLayer_->setPositionX(-kPageWidth * page);
-    nextPageButton_->setVisible(page < 1);
-    previousPageButton_->setVisible(page > 0);
+    if (nextPageButton_) nextPageButton_->setVisible(page < 1);
+    if (previousPageButton_) previousPageButton_->setVisible(page > 0);
 }
 
 void StageSelectLayer::showBestTime() {

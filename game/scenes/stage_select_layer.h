@@ -28,6 +28,7 @@ class StageSelectLayer : public GameProc {
 
     int getPage() const { return page_; }
     engine::Layer* getScrollLayer() const { return scrollLayer_; }
+    // The screen's buttons: null when their pictures could not be loaded.
     engine::MenuItem* getNextPageButton() const { return nextPageButton_; }
     engine::MenuItem* getPreviousPageButton() const { return previousPageButton_; }
     engine::MenuItem* getTimeAttackButton() const { return timeAttackButton_; }
