@@ -99,8 +99,11 @@ void SpaceManager::runSteps(double dt) {
 }
 
 // The library leaves everything a world holds to its owner; it touches its bodies while it is
-// freed, so all of them leave the world before anything is freed.
+// freed, so all of them leave the world before anything is freed. Removing a shape that touches
+// another reports the contact as separating; the owner of the callbacks may be half destroyed
+// by now, so the callbacks are muted first.
 void SpaceManager::freeWorld() {
+    muteCollisionCallbacks();
     for (cpShape* wall : {bottomWall_, leftWall_, rightWall_, topWall_}) {
         if (wall) removeAndFreeShape(wall);
     }

@@ -15,7 +15,8 @@
 // static containment walls, collision callbacks between collision types, and adding and removal
 // that is deferred to the end of the step while the world is stepping (inside a callback).
 // A mass of infinity asks for a static body; static bodies are never added to the world, only
-// their shapes. Main thread only. Destroying the manager frees everything still in the world.
+// their shapes. Main thread only. Destroying the manager frees everything still in the world
+// without calling any collision callback.
 class SpaceManager {
   public:
     // Non-zero: process the contact (Begin and PreSolve only).
@@ -161,6 +162,8 @@ class SpaceManager {
     void removeBodyNow(cpBody* body, bool free);
     void removeConstraintNow(cpConstraint* constraint, bool free);
     void removeInvocationNow(SmgrInvocation* invocation);
+    // Hands every registered pair back to the library's defaults, so that no callback runs.
+    void muteCollisionCallbacks();
     static void removeInvocationAfterStep(cpSpace* space, void* invocation, void* manager);
     SmgrInvocation* findInvocation(unsigned int typeA, unsigned int typeB) const;
     void registerHandlers(SmgrInvocation* invocation,

@@ -125,6 +125,12 @@ void SpaceManager::removeInvocationAfterStep(cpSpace*, void* invocation, void* m
         static_cast<SmgrInvocation*>(invocation));
 }
 
+void SpaceManager::muteCollisionCallbacks() {
+    for (const auto& invocation : invocations_) {
+        resetToDefaults(cpSpaceAddCollisionHandler(space_, invocation->typeA, invocation->typeB));
+    }
+}
+
 // The library cannot forget a pair's handler; handing it back to the defaults is the same.
 void SpaceManager::removeInvocationNow(SmgrInvocation* invocation) {
     cpCollisionHandler* handler =

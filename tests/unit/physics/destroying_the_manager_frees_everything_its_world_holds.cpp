@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/physics/space_manager.h"
 
@@ -39,4 +41,33 @@ TEST(SpaceManagerTeardown, ASleepingBodyIsFreedToo) {
     cpShape* resting = manager.addCircleAt(cpv(0, 0), 1, 5);
     for (int i = 0; i < 60; ++i) manager.step(1.0 / 60);
     EXPECT_TRUE(cpBodyIsSleeping(cpShapeGetBody(resting)));
+}
+
+// The library reports a contact as separating when one of its shapes is removed. While the
+// manager tears its world down, the owner of the callbacks may be half gone already.
+TEST(SpaceManagerTeardown, NoCollisionCallbackRunsWhileTheWorldIsTornDown) {
+    std::vector<CollisionMoment> moments;
+    bool tearingDown = false;
+    int callsDuringTeardown = 0;
+    {
+        SpaceManager manager;
+        ASSERT_TRUE(manager.init());
+        cpShape* floor = manager.addSegmentAtWorldAnchor(cpv(-200, 0), cpv(200, 0), INFINITY, 1);
+        cpShapeSetCollisionType(floor, 2);
+        cpShape* ball = manager.addCircleAt(cpv(0, 10), 1, 10);
+        cpShapeSetCollisionType(ball, 1);
+        manager.addCollisionCallbackBetweenType(1, 2,
+                                                [&](CollisionMoment moment, cpArbiter*, cpSpace*) {
+                                                    moments.push_back(moment);
+                                                    if (tearingDown) ++callsDuringTeardown;
+                                                    return 1;
+                                                });
+        for (int i = 0; i < 30; ++i) manager.step(1.0 / 60);
+        ASSERT_NE(std::find(moments.begin(), moments.end(), CollisionMoment::PostSolve),
+                  moments.end());
+        ASSERT_EQ(std::find(moments.begin(), moments.end(), CollisionMoment::Separate),
+                  moments.end());
+        tearingDown = true;
+    }
+    EXPECT_EQ(callsDuringTeardown, 0);
 }
