@@ -380,15 +380,17 @@ void Stage20::throwFirstSweptHero() {
     if (!hero) return;
     playSound(se_attack);
     const float front = beam_->getPositionX() + beam_->getBeamRadius();
+    // The spin is drawn before the flight's direction.
+    const float rotation = uniform48() * 360;
     const float degrees = 60 + 20 * (2 * uniform48() - 1);
     const float seconds = kThrowDistance / std::clamp(velocity_.x, 512.0f, 2048.0f);
-    throwOffTrack(hero, thrownCount_, {29.0f / 62.0f, 22.0f / 64.0f}, {front + 14.5f, 0}, degrees,
-                  seconds, engine::Hide::create());
+    throwOffTrack(hero, thrownCount_, {29.0f / 62.0f, 22.0f / 64.0f}, {front + 14.5f, 0}, rotation,
+                  degrees, seconds, engine::Hide::create());
 }
 
 void Stage20::throwOffTrack(engine::Sprite* sprite, int z, const engine::Point& anchor,
-                            const engine::Point& trackPoint, float degrees, float seconds,
-                            engine::FiniteTimeAction* last) {
+                            const engine::Point& trackPoint, float rotation, float degrees,
+                            float seconds, engine::FiniteTimeAction* last) {
     const engine::Point at = thrownBatch_->convertToNodeSpace(screenPointOfTrack(trackPoint));
     engine::RetainGuard keep(sprite);
     sprite->removeFromParentAndCleanup(false);
@@ -396,7 +398,7 @@ void Stage20::throwOffTrack(engine::Sprite* sprite, int z, const engine::Point& 
     sprite->setAnchorPoint(anchor);
     sprite->setPosition(at);
     sprite->setVisible(true);
-    sprite->setRotation(uniform48() * 360);
+    sprite->setRotation(rotation);
     const engine::Point away =
         engine::ccpForAngle(engine::degreesToRadians(degrees)) * kThrowDistance;
     sprite->runAction(engine::Sequence::create(
@@ -473,7 +475,8 @@ void Stage20::killSuperHero() {
     superHero_ = nullptr;
     const float front = beam_->getPositionX() + beam_->getBeamRadius();
     throwOffTrack(hero, killCount_, {72.0f / 120.0f, 37.0f / 112.0f}, {front + 36, 0},
-                  kSuperHeroThrowDegrees, kSuperHeroThrowSeconds, createNextPhaseAction());
+                  uniform48() * 360, kSuperHeroThrowDegrees, kSuperHeroThrowSeconds,
+                  createNextPhaseAction());
 }
 
 // --- Retry: fade to black, rebuild the row, fade back ------------------------------------------

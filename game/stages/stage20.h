@@ -95,10 +95,11 @@ class Stage20 : public Game {
     void updateRetry(float dt);
     void shakeDuellists();
     void throwFirstSweptHero();
-    // Moves `sprite` from the row into the thrown batch and sends it spinning off the screen.
+    // Moves `sprite` from the row into the thrown batch, turned to `rotation`, and sends it
+    // spinning off the screen towards `degrees`.
     void throwOffTrack(engine::Sprite* sprite, int z, const engine::Point& anchor,
-                       const engine::Point& trackPoint, float degrees, float seconds,
-                       engine::FiniteTimeAction* last);
+                       const engine::Point& trackPoint, float rotation, float degrees,
+                       float seconds, engine::FiniteTimeAction* last);
     engine::Point screenPointOfTrack(const engine::Point& trackPoint) const;
 
     engine::Layer* worldLayer_ = nullptr;
