@@ -135,7 +135,8 @@ class SpaceManager {
     void rehashShape(cpShape* shape);
 
     // --- Collision callbacks between collision types, in either order. `function` must not be
-    // empty. Registering a pair again replaces its earlier registration in the world.
+    // empty; an exception it throws is reported and goes no further, and the contact is then
+    // processed. Registering a pair again replaces its earlier registration in the world.
     void addCollisionCallbackBetweenType(unsigned int typeA, unsigned int typeB,
                                          CollisionFunction function);
     // Only the listed moments call `function`; the others keep the library's defaults.

@@ -1,16 +1,22 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/base/guarded_call.h"
 #include "engine/base/log.h"
 #include "game/physics/space_manager.h"
 
 namespace {
 using Invocation = SpaceManager::SmgrInvocation;
 
-int call(CollisionMoment moment, cpArbiter* arbiter, cpSpace* space, void* data) {
+// An exception cannot unwind through the library's step: it stops here, and the contact is
+// processed as if no callback were registered.
+int call(CollisionMoment moment, cpArbiter* arbiter, cpSpace* space, void* data) noexcept {
     const auto* invocation = static_cast<const Invocation*>(data);
     if (!invocation || !invocation->function) return 1;
-    return invocation->function(moment, arbiter, space);
+    int result = 1;
+    engine::guardedCall("a collision callback",
+                        [&] { result = invocation->function(moment, arbiter, space); });
+    return result;
 }
 
 cpBool begin(cpArbiter* arbiter, cpSpace* space, cpDataPointer data) noexcept {

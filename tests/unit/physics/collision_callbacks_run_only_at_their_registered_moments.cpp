@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <stdexcept>
 
 #include "game/physics/space_manager.h"
 
@@ -122,4 +123,16 @@ TEST_F(BallAndWall, RegisteringAPairAgainReplacesItsCallbackInTheWorld) {
     EXPECT_TRUE(first.empty());
     EXPECT_EQ(calls[CollisionMoment::Begin], 1);
     EXPECT_EQ(calls[CollisionMoment::PreSolve], 0);
+}
+
+TEST_F(BallAndWall, ACallbackThatThrowsIsStoppedThereAndTheContactIsProcessed) {
+    manager.addCollisionCallbackBetweenType(
+        kBall, kWall, [this](CollisionMoment moment, cpArbiter*, cpSpace*) -> int {
+            ++calls[moment];
+            throw std::runtime_error("a stage's bug");
+        });
+    run(60);
+    EXPECT_EQ(calls[CollisionMoment::Begin], 1);
+    EXPECT_EQ(calls[CollisionMoment::Separate], 1);
+    EXPECT_LT(ballSpeedX(), 0);
 }
