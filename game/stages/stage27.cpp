@@ -75,6 +75,13 @@ void Stage27::onExitTransitionDidStart() {
     Game::onExitTransitionDidStart();
 }
 
+// A claw that was sent down before the exit began comes back up during the fade and starts the
+// loop again; left playing, it would outlive the stage.
+void Stage27::onExit() {
+    catcher_->stopLoopSound();
+    Game::onExit();
+}
+
 // --- Input: the tap that sends the claw down, or lets go ---------------------------------------
 
 bool Stage27::onTouchBegan(engine::Touch*) {

@@ -38,6 +38,8 @@ class Stage27 : public Game, public UFOCatcherDelegate {
     void update(float dt) override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
+    // Also stops a loop that the crane started again while the stage was fading out.
+    void onExit() override;
 
     UFOCatcher* getCatcher() const { return catcher_; }
     engine::Sprite* getPit() const { return pit_; }
