@@ -80,8 +80,9 @@ bool SaveData::createXMLFile() {
     XMLDocument doc;
     doc.InsertEndChild(doc.NewDeclaration());
     doc.InsertEndChild(doc.NewElement(kRootName));
+    // A signature over a file that could not be replaced would vouch for whatever it holds.
     const bool saved = saveDocument(doc);
-    FileSignature::writeFileSignature(m_sFilePath, getSignatureFilePath());
+    if (saved) FileSignature::writeFileSignature(m_sFilePath, getSignatureFilePath());
     return saved;
 }
 
@@ -89,8 +90,12 @@ XMLElement* SaveData::getXMLNodeForKey(const char* key, XMLElement** root,
                                        std::unique_ptr<XMLDocument>* doc) {
     *root = nullptr;
     if (!key) return nullptr;
-    if (!FileSignature::testFileSignature(m_sFilePath, getSignatureFilePath())) createXMLFile();
     *doc = std::make_unique<XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
+    // Data that fails its signature is never read, even when the reset cannot be written.
+    if (!FileSignature::testFileSignature(m_sFilePath, getSignatureFilePath()) &&
+        !createXMLFile()) {
+        return nullptr;
+    }
     std::vector<uint8_t> bytes;
     if (!engine::FileUtils::shared().getFileData(m_sFilePath, bytes) || bytes.empty()) {
         return nullptr;
@@ -129,8 +134,8 @@ void SaveData::setValueForKey(const char* key, const char* value) {
         root->InsertEndChild(element);
         element->InsertEndChild(doc->NewText(value));
     }
-    saveDocument(*doc);
-    FileSignature::writeFileSignature(m_sFilePath, getSignatureFilePath());
+    if (!root) return;  // the data failed its signature and could not be reset: keep it unsigned
+    if (saveDocument(*doc)) FileSignature::writeFileSignature(m_sFilePath, getSignatureFilePath());
     if (engine::EventLog::isOn()) {
         engine::EventLog::write("save " + engine::EventLog::quote(key) + " " +
                                 engine::EventLog::quote(value));

@@ -1,6 +1,7 @@
 #include <functional>
 #include <sstream>
 
+#include "game/persistence/atomic_file_write.h"
 #include "game/persistence/file_signature.h"
 #include "unit/persistence/persistence_test.h"
 
@@ -148,4 +149,18 @@ TEST_F(DamagedSave, ADirectoryInPlaceOfEitherFileIsNoValidSave) {
     EXPECT_EQ(store->getIntegerForKey("BoardStageProgress"), 0);
     store->setIntegerForKey("BoardStageProgress", 3);
     EXPECT_EQ(store->getIntegerForKey("BoardStageProgress"), 0);
+}
+
+// When the folder refuses the reset, the edited data must still not count: it is neither read
+// nor signed.
+TEST_F(DamagedSave, AnEditedFileThatCannotBeResetIsNeverVouchedFor) {
+    writeFile(savePath(), replaced(readFile(savePath()), ">12<", ">40<"));
+    std::filesystem::create_directory(temporaryPathFor(savePath()));
+    SaveData* store = SaveData::sharedSaveData();
+    EXPECT_EQ(store->getIntegerForKey("BoardStageProgress"), 0);
+    store->setIntegerForKey("BoardStageProgress", 13);
+    EXPECT_FALSE(FileSignature::testFileSignature(savePath(), saveSignaturePath()));
+    std::filesystem::remove(temporaryPathFor(savePath()));
+    EXPECT_EQ(store->getIntegerForKey("BoardStageProgress"), 0);
+    EXPECT_TRUE(FileSignature::testFileSignature(savePath(), saveSignaturePath()));
 }
