@@ -3,13 +3,13 @@
 #include "engine/actions/action_move.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
-#include "engine/audio/sound_engine.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/hero.h"
 #include "game/stages/position_from_top_left.h"
 #include "game/ui/call_block.h"
+#include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
 namespace {
@@ -35,9 +35,6 @@ constexpr float kFallSeconds = 0.5f;
 constexpr engine::Point kFallDistance{0, -256};
 constexpr float kAfterFallDelay = 0.25f;
 
-void play(const char* sound) {
-    engine::SoundEngine::shared().playEffect(sound, false);
-}
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -71,7 +68,7 @@ bool Stage1::init(GameProc* host) {
 
 void Stage1::switchDown(engine::Ref*) {
     if (state != kStatePlaying || phase != kPhaseWaiting) return;
-    play(se_button);
+    playSound(se_button);
     nextPhase();
     trapDoor_->runAction(engine::Sequence::create(engine::DelayTime::create(kDoorDelay),
                                                   CallBlock::create([this] { openPit(); })));
@@ -90,12 +87,12 @@ void Stage1::update(float dt) {
 // --- The defeat -------------------------------------------------------------------------------
 
 void Stage1::openPit() {
-    play(se_pit);
+    playSound(se_pit);
     trapDoor_->setTextureRect(kDoorOpenRect);
     reorderChild(hero_, kFallingHeroZ);
     hero_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kFallDelay), CallBlock::create([] { play(se_fall); }),
+        engine::DelayTime::create(kFallDelay), CallBlock::create([] { playSound(se_fall); }),
         engine::MoveBy::create(kFallSeconds, kFallDistance),
-        CallBlock::create([] { play(se_hero_down); }), engine::DelayTime::create(kAfterFallDelay),
-        createNextPhaseAction()));
+        CallBlock::create([] { playSound(se_hero_down); }),
+        engine::DelayTime::create(kAfterFallDelay), createNextPhaseAction()));
 }

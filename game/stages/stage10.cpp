@@ -12,6 +12,8 @@
 #include "game/stages/position_from_top_left.h"
 #include "game/stages/slot_drum.h"
 #include "game/ui/call_block.h"
+#include "game/util/play_sound.h"
+#include "game/util/random48.h"
 #include "game/util/sound_names.h"
 
 namespace {
@@ -37,14 +39,6 @@ constexpr float kFadeDelay = 0.4f;
 constexpr float kFadeSeconds = 1;
 constexpr uint8_t kFadedOpacity = 128;
 
-// A draw of the C library's generator in [0, 1).
-float uniform48() {
-    return static_cast<float>(static_cast<double>(lrand48()) / 2147483648.0);
-}
-
-void play(const char* sound) {
-    engine::SoundEngine::shared().playEffect(sound, false);
-}
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -104,7 +98,7 @@ void Stage10::slotDrumSpinup(SlotDrum*) {
 
 bool Stage10::onTouchBegan(engine::Touch*) {
     if (state != kStatePlaying || phase < kPhaseFirstTap || phase > kPhaseLastTap) return false;
-    play(se_slot_set);
+    playSound(se_slot_set);
     drums_[phase - kPhaseFirstTap]->stop();
     nextPhase();
     return true;
@@ -113,7 +107,7 @@ bool Stage10::onTouchBegan(engine::Touch*) {
 void Stage10::slotDrumStopped(SlotDrum*) {
     if (state != kStatePlaying || !allDrums(&SlotDrum::isStopped)) return;
     stopRollSound();
-    play(allSevens() ? se_slot_good : se_slot_bad);
+    playSound(allSevens() ? se_slot_good : se_slot_bad);
     nextPhase();
 }
 
@@ -143,7 +137,7 @@ void Stage10::update(float dt) {
 // --- The defeat -------------------------------------------------------------------------------
 
 void Stage10::callLightning() {
-    play(se_thunder);
+    playSound(se_thunder);
     ThunderEffect* thunder = ThunderEffect::create();
     if (!thunder) {
         defeatHero();

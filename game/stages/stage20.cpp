@@ -24,6 +24,8 @@
 #include "game/ui/number_counter.h"
 #include "game/util/easing.h"
 #include "game/util/mersenne_twister.h"
+#include "game/util/play_sound.h"
+#include "game/util/random48.h"
 #include "game/util/sound_names.h"
 #include "game/util/velocity_tracker.h"
 #include "game/util/wave.h"
@@ -58,14 +60,6 @@ constexpr float kSuperHeroThrowDegrees = 35;
 constexpr float kSpeedAfterDuel = 1960;
 constexpr float kRetryPause = 1;
 constexpr float kFadeSeconds = 0.5f;
-
-float uniform48() {
-    return static_cast<float>(lrand48() * (1.0 / 2147483648.0));
-}
-
-void playSound(const char* sound) {
-    engine::SoundEngine::shared().playEffect(sound, false);
-}
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 
 #include "engine/actions/action_fade.h"
 #include "engine/actions/sequence.h"
-#include "engine/audio/sound_engine.h"
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/menu.h"
@@ -17,6 +16,7 @@
 #include "game/stages/stage40_sheet.h"
 #include "game/stages/stage40_small_hero.h"
 #include "game/util/mersenne_twister.h"
+#include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
 using stage40::Ball;
@@ -42,9 +42,6 @@ constexpr engine::Point kRestingBallOnBar{32, 20};
 // The first ball starts just clear of the bar: half the bar's height and a point above its centre.
 constexpr float kLaunchRise = kBarRect.size.height * 0.5f + 1;
 
-void play(const char* sound) {
-    engine::SoundEngine::shared().playEffect(sound, false);
-}
 }  // namespace
 
 Stage40::Stage40() = default;
@@ -194,7 +191,7 @@ void Stage40::update(float dt) {
 
 void Stage40::updateInPlay(float dt) {
     if (heroLayer_->getChildrenCount() == 0) {
-        play(se_hero_down);
+        playSound(se_hero_down);
         setState(kStateAllDown);
     } else if (ballBatch_->getChildrenCount() == 0) {
         setState(kStateRetry);
@@ -242,7 +239,7 @@ void Stage40::moveBall(Ball* ball, float dt) {
     }
     engine::Point dir = ball->getBallDir();
     engine::Point p = from + dir * (ball->getBallSpeed() * dt);
-    for (int walls = stage40::bounceOffWalls(p, dir); walls > 0; --walls) play(se_bound);
+    for (int walls = stage40::bounceOffWalls(p, dir); walls > 0; --walls) playSound(se_bound);
     hitHeroes(ball, from, p, dir);
     hitBar(ball, from, p, dir);
     ball->setBallDir(engine::ccpNormalize(dir));
@@ -263,8 +260,8 @@ void Stage40::hitHeroes(Ball* ball, engine::Point from, engine::Point& p, engine
         HeroBase* hero = entry->hero;
         if (!hero || !entry->box.containsPoint(p)) continue;
         if (!stage40::bounceOffBox(entry->box, from, p, dir).any()) continue;
-        play(se_hit_hero);
-        play(se_bound);
+        playSound(se_hit_hero);
+        playSound(se_bound);
         if (!hero->damage(1)) {
             entry->hero = nullptr;
             destroyHero(hero);
@@ -277,7 +274,7 @@ void Stage40::hitHeroes(Ball* ball, engine::Point from, engine::Point& p, engine
 void Stage40::hitBar(Ball* ball, engine::Point from, engine::Point& p, engine::Point& dir) {
     if (!bar_ || !barBox_.containsPoint(p)) return;
     const stage40::BoxHit hit = stage40::bounceOffBox(barBox_, from, p, dir);
-    for (int side = hit.sides(); side > 0; --side) play(se_hit_bar);
+    for (int side = hit.sides(); side > 0; --side) playSound(se_hit_bar);
     if (!hit.any()) return;
     ball->setBallSplitable(true);
     if (hit.top) {

@@ -12,6 +12,7 @@
 #include "game/stages/ufo_catcher_delegate.h"
 #include "game/ui/call_block.h"
 #include "game/util/mersenne_twister.h"
+#include "game/util/random48.h"
 #include "game/util/sound_names.h"
 
 namespace {
@@ -21,10 +22,6 @@ constexpr float kClawStepSeconds = 1.0f / 3.0f;
 constexpr float kGripSeconds = 0.05f;
 constexpr float kFirmGripDistance = 2;
 constexpr float kReleaseSeconds = 0.5f;
-
-float uniform48() {
-    return static_cast<float>(lrand48() * (1.0 / 2147483648.0));
-}
 
 }  // namespace
 
