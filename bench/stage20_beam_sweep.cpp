@@ -20,7 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite_batch_node.h"
 #include "game/framework/game_proc.h"
-#include "game/stages/stage20.h"
+#include "game/stages/stage20/stage20.h"
 #include "support/engine_fixture.h"
 
 namespace {

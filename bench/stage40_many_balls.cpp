@@ -18,9 +18,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite_batch_node.h"
 #include "game/framework/game_proc.h"
-#include "game/stages/stage40.h"
-#include "game/stages/stage40_ball.h"
-#include "game/stages/stage40_bounce.h"
+#include "game/stages/stage40/ball.h"
+#include "game/stages/stage40/bounce.h"
+#include "game/stages/stage40/stage40.h"
 #include "game/util/mersenne_twister.h"
 #include "support/engine_fixture.h"
 

@@ -2,11 +2,11 @@
 
 #include <iterator>
 
-#include "engine/audio/sound_engine.h"
 #include "engine/base/ref.h"
 #include "engine/scene/director.h"
 #include "game/persistence/inventory.h"
 #include "game/util/node_helper.h"
+#include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
 using engine::Rect;
@@ -48,7 +48,7 @@ void TwinkleObject::onExit() {
 bool TwinkleObject::onTouchBegan(engine::Touch* touch) {
     if (!NodeHelper::touchInNode(this, touch, kTouchMargin)) return false;
     engine::RetainGuard keep(this);
-    engine::SoundEngine::shared().playEffect(se_get_item);
+    playSound(se_get_item);
     Inventory::sharedInstance()->addItem(kItemId);
     if (delegate_) delegate_->twinkleObjectTouched();
     removeFromParentAndCleanup(true);

@@ -7,23 +7,22 @@
 #include "engine/base/event_log.h"
 
 #include "engine/actions/call_func.h"
-#include "engine/audio/sound_engine.h"
 #include "engine/data/notification_center.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame.h"
+#include "game/framework/game_delegate.h"
 #include "game/framework/game_proc.h"
-#include "game/framework/hero_names.h"
+#include "game/framework/run_state.h"
 #include "game/framework/stage_background.h"
+#include "game/heroes/hero_names.h"
 #include "game/persistence/inventory.h"
 #include "game/platform/advertising_controller.h"
-#include "game/scenes/game_scene.h"
-#include "game/scenes/scene_fade.h"
-#include "game/scenes/stage_select_scene.h"
 #include "game/ui/scale_menu_item_sprite.h"
 #include "game/ui/tweet_dialog.h"
+#include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
 namespace {
@@ -105,7 +104,7 @@ void Game::initButton() {
 void Game::buttonDown(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::Node*>(sender);
     if (state > 100 || !item) return;
-    engine::SoundEngine::shared().playEffect(se_ok, false);
+    playSound(se_ok);
     switch (item->getTag()) {
         case kBackButtonTag:
             backToStageSelect();
@@ -122,7 +121,7 @@ void Game::buttonDown(engine::Ref* sender) {
 }
 
 void Game::backToStageSelect() {
-    replaceSceneWithFade(StageSelectScene::create());
+    if (delegate_) delegate_->gameBackToStageSelect(this);
     setState(kStateFinished);
 }
 
@@ -177,11 +176,18 @@ void Game::addScore(long long value) {
 }
 
 void Game::updateTime(float seconds) {
-    if (state >= kStatePlaying && state <= 100) GameScene::timeAttackTime += seconds;
+    if (state >= kStatePlaying && state <= 100) RunState::timeAttackTime += seconds;
 }
 
 engine::FiniteTimeAction* Game::createNextPhaseAction() {
     return engine::CallFunc::create(this, callfunc_selector(Game::nextPhase));
+}
+
+Game* Game::stageOf(engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (auto* stage = dynamic_cast<Game*>(node)) return stage;
+    }
+    return nullptr;
 }
 
 bool Game::onTouchBegan(engine::Touch*) {
@@ -189,6 +195,7 @@ bool Game::onTouchBegan(engine::Touch*) {
 }
 
 void Game::onExit() {
+    loopSounds_.stopAll();
     Inventory::sharedInstance()->rollback();
     engine::NotificationCenter::shared().removeAllObservers(this);
     dropUnusedPictures();

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/scene/layer.h"
-#include "game/framework/state_holder.h"
+#include "game/framework/loop_sounds.h"
 #include "game/ui/modal_layer_delegate.h"
+#include "game/util/state_holder.h"
 
 namespace engine {
 class FiniteTimeAction;
@@ -19,8 +20,14 @@ class ModalLayer;
 // buttons, item bar), runs the time-attack clock while the stage is played and, once the stage
 // sets state 101, the outcome sequence: success letters, result dialog, the time-attack total
 // after the last stage of a run, the progress report and the hand-over to the host.
-class Game : public engine::Layer, public StateHolder, public ModalLayerDelegate {
+// StateHolder is a protected base: its setState does not log, so nothing outside may reach it.
+class Game : public engine::Layer, protected StateHolder, public ModalLayerDelegate {
   public:
+    using StateHolder::phase;
+    using StateHolder::prevState;
+    using StateHolder::state;
+    using StateHolder::time;
+
     // Outcome states; 2 to 100 are the stage's own while it is played.
     static constexpr int kStateReady = 0;
     static constexpr int kStatePlaying = 1;
@@ -78,7 +85,8 @@ class Game : public engine::Layer, public StateHolder, public ModalLayerDelegate
 
     // The outcome machine; stages call it in every state they do not handle themselves.
     void update(float dt) override;
-    // Rolls back the items gained since the last clear and drops unused textures.
+    // Stops the stage's looping sounds, rolls back the items gained since the last clear and
+    // drops unused textures.
     void onExit() override;
     // Claims the touch only while the stage is played (state 1).
     bool onTouchBegan(engine::Touch* touch) override;
@@ -119,6 +127,16 @@ class Game : public engine::Layer, public StateHolder, public ModalLayerDelegate
     void showSuccessLetterIndexAction(int index);
     engine::FiniteTimeAction* createShowSuccessLetterAction();
     engine::FiniteTimeAction* createShowSuccessWaveAction();
+
+    // --- Looping sounds: the only way a stage or its objects loop a sound --------------------
+    // Starts the se_ constant `name` looping unless it already loops; it stops by stopLoopSound
+    // or when the stage exits, whichever comes first.
+    void playLoopSound(const char* name) { loopSounds_.play(name); }
+    void stopLoopSound(const char* name) { loopSounds_.stop(name); }
+    bool isLoopSoundPlaying(const char* name) const { return loopSounds_.isPlaying(name); }
+    // The stage that `node` is part of (the node itself, or its nearest ancestor that is a stage);
+    // null when it is in none.
+    static Game* stageOf(engine::Node* node);
 
     Hero* getHero() const { return hero_; }
     engine::Sprite* getUpperBackground() const { return upperBackground_; }
@@ -166,4 +184,5 @@ class Game : public engine::Layer, public StateHolder, public ModalLayerDelegate
     engine::Layer* successLayer_ = nullptr;
     ModalLayer* tweetDialog_ = nullptr;
     GameProc* host_ = nullptr;
+    LoopSounds loopSounds_;
 };

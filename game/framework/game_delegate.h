@@ -8,4 +8,6 @@ class GameDelegate {
     virtual ~GameDelegate() = default;
     virtual void gameFinishGameClear(Game* game, bool skipResult) = 0;
     virtual void gameFinishGameOver(Game* game, bool skipResult) = 0;
+    // The player left the stage for the stage select through its back button.
+    virtual void gameBackToStageSelect(Game* game) = 0;
 };

@@ -2,12 +2,12 @@
 
 #include "game/framework/game_delegate.h"
 #include "game/framework/game_proc.h"
+#include "game/framework/run_state.h"
 #include "game/persistence/inventory.h"
 #include "game/persistence/save_data.h"
 #include "game/platform/build_settings.h"
 #include "game/platform/game_activity.h"
 #include "game/platform/game_center.h"
-#include "game/scenes/game_scene.h"
 #include "game/ui/clear_time_dialog.h"
 #include "game/ui/result_dialog.h"
 
@@ -75,7 +75,7 @@ void Game::updateCleared() {
             break;
         case 4:
             setGameClear(true);
-            if (currentStage_ == kLastStageIndex && GameScene::isTimeAttacking) {
+            if (currentStage_ == kLastStageIndex && RunState::isTimeAttacking) {
                 setState(kStateTimeAttackTotal);
             } else {
                 setState(kStateReporting);
@@ -100,7 +100,7 @@ bool Game::openResultDialog() {
 }
 
 bool Game::showTimeAttackTotal() {
-    const long long total = timeAttackTotal(GameScene::timeAttackTime);
+    const long long total = timeAttackTotal(RunState::timeAttackTime);
     SaveData* save = SaveData::sharedSaveData();
     const long long best = save->getLongLongForKey(GameCenter::kBoardTimeAttack);
     // No best yet is stored as 0; a negative one could never be beaten.
@@ -132,7 +132,7 @@ void Game::reportProgress() {
         GameCenter::reportScore(GameCenter::kBoardStageProgress, currentStage_ + 1);
         save->setIntegerForKey(GameCenter::kBoardStageProgress, currentStage_ + 1);
         isNextStage_ = true;
-    } else if (GameScene::isTimeAttacking) {
+    } else if (RunState::isTimeAttacking) {
         isNextStage_ = true;
     }
 }

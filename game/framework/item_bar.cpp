@@ -1,9 +1,9 @@
-#include "engine/audio/sound_engine.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 #include "game/framework/game.h"
 #include "game/persistence/inventory.h"
+#include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
 // The bar of five item slots along the bottom of every stage; the selection lives in the
@@ -65,7 +65,7 @@ void Game::listenInventoryUpdate(engine::Ref*) {
 }
 
 void Game::itemButtonDown(engine::Ref* sender) {
-    engine::SoundEngine::shared().playEffect(se_ok, false);
+    playSound(se_ok);
     if (auto* button = dynamic_cast<engine::Node*>(sender)) selectItemByIndex(button->getTag());
 }
 

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/audio/sound_engine.h"
+#include "game/util/play_sound.h"
 
 // A two-level state machine: a mode, a phase inside the mode and the seconds since the mode
 // was set, plus a queue of sounds that plays once at the end of the owner's frame.
-// Header-only so that dialogs in game/ui can embed it without linking the framework.
 class Proc {
   public:
     Proc() = default;
@@ -23,7 +22,7 @@ class Proc {
 
     // `name` is one of the se_ constants; it plays once, not looping.
     void playSe(const char* name) {
-        if (name) engine::SoundEngine::shared().playEffect(name, false);
+        if (name) playSound(name);
     }
     // Queues `name` for playRegisteredSe; the same pointer queued again is not added twice.
     void registSe(const char* name) {

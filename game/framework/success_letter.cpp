@@ -5,11 +5,11 @@
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/actions/spawn.h"
-#include "engine/audio/sound_engine.h"
 #include "engine/scene/sprite.h"
 #include "game/framework/game.h"
 #include "game/framework/success_letter_twinkle.h"
 #include "game/ui/call_block.h"
+#include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
 // The banner spelled out when a stage is solved: five letters dropping in 0.1 s apart, each
@@ -51,7 +51,7 @@ engine::Sprite* letterSprite(int entry) {
 }  // namespace
 
 void Game::showSuccessLetter() {
-    engine::SoundEngine::shared().playEffect(se_clear, false);
+    playSound(se_clear);
     successLayer_ = engine::create<engine::Layer>();
     addChild(successLayer_, kSuccessLayerZ);
     std::vector<engine::FiniteTimeAction*> steps;

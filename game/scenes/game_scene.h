@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
+#include "game/framework/run_state.h"
 
 class Game;
 class GameSceneImp;
@@ -18,9 +19,9 @@ class GameScene : public engine::Scene {
     Game* getGame() const;
 
     // A time-attack run is in progress.
-    inline static bool isTimeAttacking = false;
+    inline static bool& isTimeAttacking = RunState::isTimeAttacking;
     // The run's total so far, in seconds; the stages add to it while they are played.
-    inline static double timeAttackTime = 0;
+    inline static double& timeAttackTime = RunState::timeAttackTime;
 
   private:
     GameSceneImp* imp_ = nullptr;

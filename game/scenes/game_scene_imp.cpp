@@ -117,6 +117,10 @@ void GameSceneImp::gameFinishGameOver(Game*, bool skipResult) {
     finishStage(skipResult);
 }
 
+void GameSceneImp::gameBackToStageSelect(Game*) {
+    replaceSceneWithFade(StageSelectScene::create());
+}
+
 void GameSceneImp::finishStage(bool skipResult) {
     if (mode != kPlaying || phase != 0) return;
     skipResult_ = skipResult;

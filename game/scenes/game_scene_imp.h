@@ -28,6 +28,7 @@ class GameSceneImp : public GameProc, public GameDelegate, public LocalKeyRespon
     // Act only while playing with phase 0; later calls are ignored.
     void gameFinishGameClear(Game* game, bool skipResult) override;
     void gameFinishGameOver(Game* game, bool skipResult) override;
+    void gameBackToStageSelect(Game* game) override;
     virtual std::string tweetString() const { return ""; }
     // Playing: leave for the title. Always consumes the key.
     bool onBackKeyClicked() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
+#include "game/framework/run_state.h"
 
 // The two pages of stage buttons.
 class StageSelectScene : public engine::Scene {
@@ -9,5 +10,5 @@ class StageSelectScene : public engine::Scene {
     bool init() override;
 
     // The stage index the stage host builds next, and the page this screen opens on (0-39).
-    inline static int lastStageSelect = 0;
+    inline static int& lastStageSelect = RunState::lastStageSelect;
 };

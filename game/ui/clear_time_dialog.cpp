@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/audio/sound_engine.h"
 #include "engine/data/notification_center.h"
 #include "engine/scene/scale9_sprite.h"
 #include "engine/scene/sprite.h"
 #include "game/platform/advertising_controller.h"
 #include "game/ui/number_counter.h"
+#include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
 namespace {
@@ -101,7 +101,7 @@ void ClearTimeDialog::onExit() {
 bool ClearTimeDialog::onTouchBegan(engine::Touch*) {
     if (state != 1) return false;
     if (closeFrame({})) {
-        engine::SoundEngine::shared().playEffect(se_ok, false);
+        playSound(se_ok);
         nextState();
         AdvertisingController::showResultIconAd(false);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/framework/state_holder.h"
 #include "game/ui/frame_layer.h"
 #include "game/ui/local_key_responder.h"
+#include "game/util/state_holder.h"
 
 class NumberCounter;
 

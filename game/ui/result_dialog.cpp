@@ -3,19 +3,19 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "engine/audio/sound_engine.h"
 #include "engine/data/bool.h"
 #include "engine/data/notification_center.h"
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scale9_sprite.h"
 #include "engine/scene/sprite.h"
-#include "game/framework/hero_names.h"
+#include "game/heroes/hero_names.h"
+#include "game/heroes/hero_sprite.h"
 #include "game/platform/advertising_controller.h"
 #include "game/platform/build_settings.h"
 #include "game/platform/social_center.h"
-#include "game/stages/hero_sprite.h"
 #include "game/ui/scale_menu_item_sprite.h"
+#include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
 namespace {
@@ -175,7 +175,7 @@ void ResultDialog::buttonDown(engine::Ref* sender) {
         closeByPlayer(true);
         return;
     }
-    engine::SoundEngine::shared().playEffect(se_ok, false);
+    playSound(se_ok);
     const std::string text = tweetText();
     switch (button->getTag()) {
         case kTwitterTag:
@@ -194,7 +194,7 @@ void ResultDialog::buttonDown(engine::Ref* sender) {
 
 void ResultDialog::closeByPlayer(bool withSound) {
     if (!closeFrame({})) return;
-    if (withSound) engine::SoundEngine::shared().playEffect(se_ok, false);
+    if (withSound) playSound(se_ok);
     nextState();
     AdvertisingController::showResultIconAd(false);
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/framework/state_holder.h"
 #include "game/ui/frame_layer.h"
 #include "game/ui/local_key_responder.h"
+#include "game/util/state_holder.h"
 
 namespace engine {
 class Menu;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/framework/hero_names.h"
+#include "game/heroes/hero_names.h"
 
 std::string TweetDialog::contentText() {
     char text[256];

@@ -130,22 +130,25 @@ bool copyUnlisted(const std::vector<ArtSheet>& sheets, const fs::path& artDir,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s ART.tsv ART_FOLDER OUTPUT_FOLDER\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s ART_FOLDER OUTPUT_FOLDER MANIFEST.tsv...\n", argv[0]);
         return 2;
     }
+    // Manifests may share a sheet: its rectangles are gathered from all of them.
     std::vector<ArtSheet> sheets;
     std::string error;
-    if (!readArtManifest(argv[1], sheets, error)) {
-        std::fprintf(stderr, "art generator: %s\n", error.c_str());
-        return 2;
+    for (int i = 3; i < argc; ++i) {
+        if (!readArtManifest(argv[i], sheets, error)) {
+            std::fprintf(stderr, "art generator: %s\n", error.c_str());
+            return 2;
+        }
     }
     bool ok = true;
     {
         engine::FontCache fonts;
-        for (const ArtSheet& sheet : sheets) ok = writeSheet(sheet, argv[2], argv[3], fonts) && ok;
+        for (const ArtSheet& sheet : sheets) ok = writeSheet(sheet, argv[1], argv[2], fonts) && ok;
     }
-    ok = copyUnlisted(sheets, argv[2], argv[3]) && ok;
+    ok = copyUnlisted(sheets, argv[1], argv[2]) && ok;
     IMG_Quit();
     SDL_Quit();
     return ok ? 0 : 1;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/framework/proc.h"
-#include "game/framework/state_holder.h"
+#include "game/util/state_holder.h"
 
 TEST(ProcModes, StartAtModeZeroPhaseZero) {
     Proc proc;

@@ -17,7 +17,7 @@
 #include "game/persistence/save_data.h"
 #include "game/platform/advertising_controller.h"
 #include "game/scenes/game_scene.h"
-#include "game/stages/stage00.h"
+#include "game/stages/common/stage00.h"
 #include "support/engine_fixture.h"
 
 namespace milkatos::test {
@@ -33,7 +33,12 @@ struct RecordingGameDelegate : GameDelegate {
         last = game;
         lastSkipResult = skipResult;
     }
+    void gameBackToStageSelect(Game* game) override {
+        ++backs;
+        last = game;
+    }
     int clears = 0;
+    int backs = 0;
     int overs = 0;
     Game* last = nullptr;
     bool lastSkipResult = false;

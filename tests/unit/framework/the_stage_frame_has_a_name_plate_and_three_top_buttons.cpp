@@ -3,7 +3,7 @@
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
-#include "game/framework/hero_names.h"
+#include "game/heroes/hero_names.h"
 #include "game/ui/tweet_dialog.h"
 #include "stage_fixture.h"
 
@@ -81,14 +81,15 @@ TEST_F(StageFrame, ThreeScalingButtonsSitAlongTheTop) {
     EXPECT_TRUE(menu->getChildByTag(Game::kAdButtonTag)->isVisible());
 }
 
-TEST_F(StageFrame, BackLeavesForTheStageSelectAndEndsTheStage) {
+TEST_F(StageFrame, BackAsksTheHostForTheStageSelectAndEndsTheStage) {
     Stage00* stage = addStage(0);
     stage->startGame();
     captureEvents();
     tap(kBackX, kTopY);
     EXPECT_EQ(countEvents("sound se_ok"), 1);
     EXPECT_EQ(stage->state, Game::kStateFinished);
-    EXPECT_EQ(countEvents("scene StageSelectScene"), 1);
+    EXPECT_EQ(delegate.backs, 1);
+    EXPECT_EQ(delegate.last, stage);
     EXPECT_EQ(delegate.clears + delegate.overs, 0);
 }
 

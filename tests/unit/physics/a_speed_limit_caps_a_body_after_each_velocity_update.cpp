@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/physics/space_manager.h"
-#include "game/stages/stage16_knife.h"
+#include "game/stages/stage16/knife.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/physics/physics_hero24.h"
 #include "game/physics/physics_rock35.h"
 #include "game/physics/space_manager.h"
-#include "game/stages/stage16_knife.h"
+#include "game/stages/stage16/knife.h"
 #include "support/engine_fixture.h"
 
 namespace {

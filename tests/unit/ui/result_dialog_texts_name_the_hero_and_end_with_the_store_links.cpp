@@ -1,7 +1,7 @@
 #include "dialog_fixture.h"
 #include "engine/scene/label_ttf.h"
+#include "game/heroes/hero_sprite.h"
 #include "game/scenes/game_scene_imp.h"
-#include "game/stages/hero_sprite.h"
 #include "game/ui/result_dialog.h"
 #include "game/ui/tweet_dialog.h"
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/stages/common/stage00.h"
+
+// Stage 30 is not written yet: the skeleton with its own name plate.
+class Stage30 : public Stage00 {
+  public:
+    using Stage00::init;
+    bool init(GameProc* host) override { return Stage00::init(host, 29); }
+};
