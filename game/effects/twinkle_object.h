@@ -2,7 +2,7 @@
 
 #include "engine/input/touch_delegate.h"
 #include "engine/scene/sprite.h"
-#include "game/effects/twinkle_object_deleate.h"
+#include "game/effects/twinkle_object_delegate.h"
 #include "game/ui/animation_helper.h"
 
 // An item lying on the stage: three twinkles in 0.5 s, then invisible for 2/3 s, over and

@@ -2,13 +2,13 @@
 
 #include "engine/actions/action_fade.h"
 #include "engine/actions/action_scale.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/actions/spawn.h"
 #include "engine/scene/sprite.h"
 #include "game/framework/game.h"
 #include "game/framework/success_letter_twinkle.h"
-#include "game/ui/call_block.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -58,7 +58,8 @@ void Game::showSuccessLetter() {
     engine::RefPtr<Game> self(this);
     for (int i = 0; i < kLetterCount; ++i) {
         if (i > 0) steps.push_back(engine::DelayTime::create(kLetterInterval));
-        steps.push_back(CallBlock::create([self, i] { self->showSuccessLetterIndexAction(i); }));
+        steps.push_back(
+            engine::CallBlock::create([self, i] { self->showSuccessLetterIndexAction(i); }));
     }
     steps.push_back(engine::DelayTime::create(kBannerHold));
     steps.push_back(createNextPhaseAction());
@@ -74,7 +75,7 @@ void Game::showSuccessLetterIndexAction(int index) {
     successLayer_->addChild(letter);
     engine::RefPtr<engine::Layer> layer(successLayer_);
     letter->runAction(engine::Sequence::create(
-        createShowSuccessLetterAction(), CallBlock::create([this, layer, letter, index] {
+        createShowSuccessLetterAction(), engine::CallBlock::create([this, layer, letter, index] {
             const engine::Size& size = letter->getContentSize();
             if (auto* twinkle = engine::create<SuccessLetterTwinkle>(letter, index)) {
                 twinkle->setPosition(size.width / 2, size.height / 2);

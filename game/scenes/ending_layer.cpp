@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/actions/action_fade.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "game/scenes/ending_window.h"
 #include "game/scenes/scene_fade.h"
 #include "game/scenes/title_scene.h"
-#include "game/ui/call_block.h"
 
 namespace {
 constexpr float kLineFadeSeconds = 0.25f;
@@ -63,7 +63,7 @@ void EndingLayer::fadeInLine(engine::Sprite* line, float delay) {
     std::vector<engine::FiniteTimeAction*> steps;
     if (delay > 0) steps.push_back(engine::DelayTime::create(delay));
     steps.push_back(engine::FadeIn::create(kLineFadeSeconds));
-    steps.push_back(CallBlock::create([this] { nextPhase(); }));
+    steps.push_back(engine::CallBlock::create([this] { nextPhase(); }));
     engine::Node* target = line ? static_cast<engine::Node*>(line) : this;
     target->runAction(engine::Sequence::create(steps));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/actions/action_ease.h"
 #include "engine/actions/action_move.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/sequence.h"
 #include "engine/data/user_default.h"
 #include "engine/scene/menu.h"
@@ -18,7 +19,6 @@
 #include "game/scenes/scene_fade.h"
 #include "game/scenes/stage_select_scene.h"
 #include "game/scenes/title_scene.h"
-#include "game/ui/call_block.h"
 #include "game/ui/number_counter.h"
 #include "game/ui/scale_menu_item_sprite.h"
 #include "game/util/sound_names.h"
@@ -220,7 +220,7 @@ void StageSelectLayer::startTimeAttack() {
 void StageSelectLayer::scrollLevelLayer(int page) {
     engine::FiniteTimeAction* slide = engine::EaseInOut::create(
         engine::MoveTo::create(kScrollSeconds, {-kPageWidth * page, 0}), kScrollEaseRate);
-    CallBlock* arrive = CallBlock::create([this, page] {
+    engine::CallBlock* arrive = engine::CallBlock::create([this, page] {
         showPage(page);
         setMode(1);
     });

@@ -2,8 +2,8 @@
 
 #include "engine/actions/action_ease.h"
 #include "engine/actions/action_scale.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/sequence.h"
-#include "game/ui/call_block.h"
 
 namespace {
 constexpr float kOpening = -1;
@@ -29,7 +29,7 @@ void FrameLayer::openFrame(const std::function<void()>& onOpened) {
     frameNode_->setScale(kClosedScale);
     frameNode_->runAction(engine::Sequence::create(
         engine::EaseOut::create(engine::ScaleTo::create(kOpenDuration, 1.0f), kEaseRate),
-        CallBlock::create(opened)));
+        engine::CallBlock::create(opened)));
 }
 
 bool FrameLayer::closeFrame(const std::function<void()>& onClosed) {
@@ -46,7 +46,7 @@ bool FrameLayer::closeFrame(const std::function<void()>& onClosed) {
     }
     frameNode_->runAction(engine::Sequence::create(
         engine::EaseOut::create(engine::ScaleTo::create(kCloseDuration, kClosedScale), kEaseRate),
-        CallBlock::create(closed)));
+        engine::CallBlock::create(closed)));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/stages/stage01/stage01.h"
 
 #include "engine/actions/action_move.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/scene/menu.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
-#include "game/ui/call_block.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -70,8 +70,8 @@ void Stage1::switchDown(engine::Ref*) {
     if (state != kStatePlaying || phase != kPhaseWaiting) return;
     playSound(se_button);
     nextPhase();
-    trapDoor_->runAction(engine::Sequence::create(engine::DelayTime::create(kDoorDelay),
-                                                  CallBlock::create([this] { openPit(); })));
+    trapDoor_->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kDoorDelay), engine::CallBlock::create([this] { openPit(); })));
 }
 
 // --- Per frame --------------------------------------------------------------------------------
@@ -91,8 +91,9 @@ void Stage1::openPit() {
     trapDoor_->setTextureRect(kDoorOpenRect);
     reorderChild(hero_, kFallingHeroZ);
     hero_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kFallDelay), CallBlock::create([] { playSound(se_fall); }),
+        engine::DelayTime::create(kFallDelay),
+        engine::CallBlock::create([] { playSound(se_fall); }),
         engine::MoveBy::create(kFallSeconds, kFallDistance),
-        CallBlock::create([] { playSound(se_hero_down); }),
+        engine::CallBlock::create([] { playSound(se_hero_down); }),
         engine::DelayTime::create(kAfterFallDelay), createNextPhaseAction()));
 }

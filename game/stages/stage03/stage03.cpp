@@ -1,10 +1,10 @@
 #include "game/stages/stage03/stage03.h"
 
 #include "engine/actions/action_fade.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/sequence.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
-#include "game/ui/call_block.h"
 #include "game/ui/number_counter.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -107,7 +107,7 @@ void Stage3::showStrength() {
 void Stage3::beatHero() {
     hero_->die();
     hero_->runAction(engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-                                              CallBlock::create([this] {
+                                              engine::CallBlock::create([this] {
                                                   hero_->setVisible(false);
                                                   nextPhase();
                                               })));

@@ -1,10 +1,10 @@
 #include "game/stages/stage08/hero8.h"
 
 #include "engine/actions/action_move.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "game/stages/common/position_from_top_left.h"
-#include "game/ui/call_block.h"
 #include "game/util/mersenne_twister.h"
 
 namespace {
@@ -38,7 +38,7 @@ void Hero8::moveNextPoint() {
     const float pause = static_cast<float>(MT_rand() % kPauseSpread + kMinPauseFrames) / 60.0f;
     engine::Action* walk = engine::Sequence::create(
         engine::MoveTo::create(engine::ccpDistance(getPosition(), target) / speed, target),
-        engine::DelayTime::create(pause), CallBlock::create([this] { moveNextPoint(); }));
+        engine::DelayTime::create(pause), engine::CallBlock::create([this] { moveNextPoint(); }));
     walk->setTag(kWalkActionTag);
     runAction(walk);
 }

@@ -1,10 +1,10 @@
 #include "game/stages/stage08/press_machine.h"
 
 #include "engine/actions/action_move.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "game/stages/stage08/press_machine_delegate.h"
-#include "game/ui/call_block.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -26,10 +26,10 @@ bool PressMachine::doPress() {
     engine::Action* cycle = engine::Sequence::create(
         engine::DelayTime::create(kWindUpSeconds),
         engine::MoveBy::create(kStrokeSeconds, {0, -kStrokeLength}),
-        CallBlock::create([this] { touchDown(); }), engine::DelayTime::create(kRestSeconds),
-        CallBlock::create([this] { startRising(); }),
+        engine::CallBlock::create([this] { touchDown(); }), engine::DelayTime::create(kRestSeconds),
+        engine::CallBlock::create([this] { startRising(); }),
         engine::MoveTo::create(kRiseSeconds, getPosition()),
-        CallBlock::create([this] { ascending_ = false; }));
+        engine::CallBlock::create([this] { ascending_ = false; }));
     cycle->setTag(kPressActionTag);
     runAction(cycle);
     if (delegate_) delegate_->pressMachineOnPressStart();

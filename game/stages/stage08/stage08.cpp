@@ -1,6 +1,7 @@
 #include "game/stages/stage08/stage08.h"
 
 #include "engine/actions/action_fade.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/sequence.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/menu.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/stage08/hero8.h"
 #include "game/stages/stage08/press_machine.h"
-#include "game/ui/call_block.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 #include "game/util/wave.h"
@@ -151,7 +151,7 @@ void Stage8::updateShakeBG(float dt) {
 void Stage8::defeatHero() {
     hero_->die();
     hero_->runAction(engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-                                              CallBlock::create([this] {
+                                              engine::CallBlock::create([this] {
                                                   hero_->setVisible(false);
                                                   nextPhase();
                                               })));

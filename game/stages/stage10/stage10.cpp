@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/actions/action_fade.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/audio/sound_engine.h"
@@ -11,7 +12,6 @@
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/stages/stage10/slot_drum.h"
-#include "game/ui/call_block.h"
 #include "game/util/play_sound.h"
 #include "game/util/random48.h"
 #include "game/util/sound_names.h"
@@ -78,13 +78,14 @@ void Stage10::onEnterTransitionDidFinish() {
 void Stage10::spinup() {
     SlotDrum* left = drums_[0];
     left->runAction(engine::Sequence::create(
-        CallBlock::create([left] { left->start(); }), engine::DelayTime::create(kRollSoundDelay),
-        CallBlock::create([this] { playLoopSound(se_slot_roll); })));
+        engine::CallBlock::create([left] { left->start(); }),
+        engine::DelayTime::create(kRollSoundDelay),
+        engine::CallBlock::create([this] { playLoopSound(se_slot_roll); })));
     for (int drumNo : kLateDrums) {
         SlotDrum* drum = drums_[drumNo];
         drum->runAction(engine::Sequence::create(
             engine::DelayTime::create(kMinStartDelay + kStartDelaySpread * uniform48()),
-            CallBlock::create([drum] { drum->start(); })));
+            engine::CallBlock::create([drum] { drum->start(); })));
     }
 }
 
@@ -152,9 +153,9 @@ void Stage10::callLightning() {
 
 void Stage10::defeatHero() {
     hero_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kDieDelay), CallBlock::create([this] { hero_->die(); }),
+        engine::DelayTime::create(kDieDelay), engine::CallBlock::create([this] { hero_->die(); }),
         engine::DelayTime::create(kFadeDelay), engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-        CallBlock::create([this] {
+        engine::CallBlock::create([this] {
             hero_->setVisible(false);
             nextPhase();
         })));

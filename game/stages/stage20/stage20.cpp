@@ -8,6 +8,7 @@
 #include "engine/actions/action_instant_kinds.h"
 #include "engine/actions/action_move.h"
 #include "engine/actions/action_rotate.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/actions/spawn.h"
@@ -20,7 +21,6 @@
 #include "game/stages/stage20/sheet.h"
 #include "game/stages/stage20/stage20_bg.h"
 #include "game/stages/stage20/super_hero.h"
-#include "game/ui/call_block.h"
 #include "game/ui/number_counter.h"
 #include "game/util/easing.h"
 #include "game/util/mersenne_twister.h"
@@ -146,9 +146,9 @@ bool Stage20::onTouchBegan(engine::Touch* touch) {
     if (state != kStateAim) return true;
     playSound(se_beam_soul);
     stopActionByTag(kPowerSoundActionTag);
-    engine::Action* charge = runAction(
-        engine::Sequence::create(engine::DelayTime::create(0.15f),
-                                 CallBlock::create([this] { playLoopSound(se_beam_power); })));
+    engine::Action* charge = runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.15f),
+        engine::CallBlock::create([this] { playLoopSound(se_beam_power); })));
     charge->setTag(kPowerSoundActionTag);
     activeTouch_ = touch;
     beam_->setVisible(true);

@@ -5,12 +5,12 @@
 
 #include "engine/actions/action_ease.h"
 #include "engine/actions/action_move.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/sequence.h"
 #include "engine/input/touch.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/stage27/ufo_catcher.h"
-#include "game/ui/call_block.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -105,7 +105,7 @@ void Stage27::dropOnGround() {
     hero_->runAction(engine::Sequence::create(
         engine::EaseIn::create(engine::MoveTo::create(seconds, {hero_->getPositionX(), kGroundY}),
                                kEaseRate),
-        CallBlock::create([this] { land(); })));
+        engine::CallBlock::create([this] { land(); })));
     setState(kStateFalling);
 }
 
@@ -126,7 +126,7 @@ void Stage27::dropIntoPit() {
     reorderChild(hero_, -2);
     hero_->runAction(engine::Sequence::create(
         engine::EaseIn::create(engine::MoveBy::create(kPitFallSeconds, {0, -kPitDepth}), kEaseRate),
-        CallBlock::create([this] { setState(kStateCleared); })));
+        engine::CallBlock::create([this] { setState(kStateCleared); })));
     setState(kStateFalling);
     nextPhase();
 }

@@ -5,12 +5,12 @@
 
 #include "engine/actions/action_move.h"
 #include "engine/actions/action_rotate.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/scene/sprite.h"
 #include "game/framework/game.h"
 #include "game/stages/stage27/ufo_catcher_delegate.h"
-#include "game/ui/call_block.h"
 #include "game/util/mersenne_twister.h"
 #include "game/util/play_sound.h"
 #include "game/util/random48.h"
@@ -128,7 +128,7 @@ void UFOCatcher::updateCatch(float) {
             if (held_ && grip_ == kGripDropRising) {
                 const float delay = 0.5f + (seconds - 0.5f) * uniform48();
                 runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                                   CallBlock::create([this] {
+                                                   engine::CallBlock::create([this] {
                                                        if (held_) release();
                                                    })));
             }
@@ -208,7 +208,7 @@ engine::Point UFOCatcher::worldPositionIn(const engine::Node* space) const {
 float UFOCatcher::moveCable(const engine::Point& to) {
     const float seconds = engine::ccpDistance(getPosition(), to) / kCableSpeed;
     runAction(engine::Sequence::create(engine::MoveTo::create(seconds, to),
-                                       CallBlock::create([this] { nextPhase(); })));
+                                       engine::CallBlock::create([this] { nextPhase(); })));
     return seconds;
 }
 
@@ -217,8 +217,8 @@ void UFOCatcher::openArm(const std::function<void()>& callback) {
     claw_->setTextureRect(kClawHalfOpenRect);
     claw_->runAction(engine::Sequence::create(
         engine::DelayTime::create(kClawStepSeconds),
-        CallBlock::create([this] { claw_->setTextureRect(kClawOpenRect); }),
-        engine::DelayTime::create(kClawStepSeconds), CallBlock::create(callback)));
+        engine::CallBlock::create([this] { claw_->setTextureRect(kClawOpenRect); }),
+        engine::DelayTime::create(kClawStepSeconds), engine::CallBlock::create(callback)));
 }
 
 void UFOCatcher::closeArm(const std::function<void()>& callback) {
@@ -226,8 +226,8 @@ void UFOCatcher::closeArm(const std::function<void()>& callback) {
     claw_->setTextureRect(kClawHalfOpenRect);
     claw_->runAction(engine::Sequence::create(
         engine::DelayTime::create(kClawStepSeconds),
-        CallBlock::create([this] { claw_->setTextureRect(kClawClosedRect); }),
-        engine::DelayTime::create(kClawStepSeconds), CallBlock::create(callback)));
+        engine::CallBlock::create([this] { claw_->setTextureRect(kClawClosedRect); }),
+        engine::DelayTime::create(kClawStepSeconds), engine::CallBlock::create(callback)));
 }
 
 // --- The sweep's sound ------------------------------------------------------------------------

@@ -1,9 +1,9 @@
 #include "game/stages/stage28/hero28.h"
 
 #include "engine/actions/action_move.h"
+#include "engine/actions/call_block.h"
 #include "engine/actions/sequence.h"
 #include "game/stages/common/position_from_top_left.h"
-#include "game/ui/call_block.h"
 
 namespace {
 constexpr float kPointALeft = 240;
@@ -35,7 +35,7 @@ void Hero28::moveNextPoint() {
     setFlipX(to.x > getPositionX());
     engine::Action* walk = engine::Sequence::create(
         engine::MoveTo::create(engine::ccpDistance(getPosition(), to) / kSpeed, to),
-        CallBlock::create([this, target] { arrive(target); }));
+        engine::CallBlock::create([this, target] { arrive(target); }));
     walk->setTag(kWalkActionTag);
     runAction(walk);
 }

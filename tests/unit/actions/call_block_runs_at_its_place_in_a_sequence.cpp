@@ -1,13 +1,14 @@
 #include <vector>
 
+#include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/base/ref.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "game/ui/call_block.h"
 #include "support/engine_fixture.h"
 
+using engine::CallBlock;
 using engine::create;
 using engine::DelayTime;
 using engine::RefPtr;
@@ -22,8 +23,8 @@ class CallBlockInSequence : public milkatos::test::EngineTest {
         node = create<engine::Node>();
         scene->addChild(node);
     }
-    CallBlock* push(int value) {
-        return CallBlock::create([this, value] { log.push_back(value); });
+    engine::CallBlock* push(int value) {
+        return engine::CallBlock::create([this, value] { log.push_back(value); });
     }
     engine::Scene* scene = nullptr;
     RefPtr<engine::Node> node;
@@ -62,8 +63,8 @@ TEST_F(CallBlockInSequence, ClonesAndReversesAreCopiesThatCallTheSameFunction) {
 TEST_F(CallBlockInSequence, ABlockMayRemoveItsTargetAndTheRestDoesNotRun) {
     engine::Node* target = node.get();
     node = nullptr;
-    target->runAction(
-        Sequence::create(CallBlock::create([target] { target->removeFromParent(); }), push(1)));
+    target->runAction(Sequence::create(
+        engine::CallBlock::create([target] { target->removeFromParent(); }), push(1)));
     frames(2);
     EXPECT_EQ(scene->getChildrenCount(), 0);
     EXPECT_TRUE(log.empty());
@@ -71,8 +72,8 @@ TEST_F(CallBlockInSequence, ABlockMayRemoveItsTargetAndTheRestDoesNotRun) {
 
 TEST_F(CallBlockInSequence, ABlockMayStopItsOwnSequence) {
     engine::Node* target = node.get();
-    target->runAction(
-        Sequence::create(CallBlock::create([target] { target->stopAllActions(); }), push(1)));
+    target->runAction(Sequence::create(
+        engine::CallBlock::create([target] { target->stopAllActions(); }), push(1)));
     frames(2);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(node->numberOfRunningActions(), 0u);

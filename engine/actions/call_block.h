@@ -4,8 +4,12 @@
 
 #include "engine/scene/action.h"
 
+namespace engine {
+
 // An instant action that calls a stored function object, for the ends of action sequences.
-class CallBlock : public engine::ActionInstant {
+// A function that captures `this` of a node relies on that node's cleanup stopping its actions
+// (removal with cleanup, or the node's destruction) before the node is gone.
+class CallBlock : public ActionInstant {
   public:
     // Autoreleased; holds a copy of `fn`, which must not be empty.
     static CallBlock* create(const std::function<void()>& fn);
@@ -21,3 +25,5 @@ class CallBlock : public engine::ActionInstant {
   private:
     std::function<void()> fn_;
 };
+
+}  // namespace engine

@@ -1,8 +1,10 @@
-#include "game/ui/call_block.h"
+#include "engine/actions/call_block.h"
 
 #include <cassert>
 
 #include "engine/base/guarded_call.h"
+
+namespace engine {
 
 CallBlock* CallBlock::create(const std::function<void()>& fn) {
     return engine::create<CallBlock>(fn);
@@ -26,6 +28,8 @@ CallBlock* CallBlock::reverse() const {
 
 void CallBlock::update(float) {
     // The function may stop the sequence that holds this action.
-    engine::RetainGuard keepAlive(this);
-    if (fn_) engine::guardedCall("a call block", fn_);
+    RetainGuard keepAlive(this);
+    if (fn_) guardedCall("a call block", fn_);
 }
+
+}  // namespace engine
