@@ -1,5 +1,6 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "game/util/sound_names.h"
 #include "stage20_test.h"
 
 namespace {
@@ -10,13 +11,15 @@ TEST_F(Stage20Test, AShotThatRunsOutOfSpeedFadesOutAndComesBackToAFreshRow) {
     swipe(150, kTrackY, 8, 0, 12);
     lift();
     ASSERT_TRUE(framesUntilState(Stage20::kStateRetry, 20 * kFrames));
-    engine::Layer* oldTrack = stage->getWorldLayer();
+    // Held, so the rebuilt track cannot take the old one's place in memory.
+    const engine::RefPtr<engine::Layer> oldTrack = stage->getWorldLayer();
     const int thrown = stage->getThrownBatch()->getChildrenCount();
     ASSERT_GT(thrown, 0);
     EXPECT_LT(visibleHeroes(), Stage20::kHeroCount);
 
     ASSERT_TRUE(framesUntilState(Stage20::kStateAim, 3 * kFrames));
-    EXPECT_NE(stage->getWorldLayer(), oldTrack);
+    EXPECT_NE(stage->getWorldLayer(), oldTrack.get());
+    EXPECT_EQ(oldTrack->getParent(), nullptr);
     EXPECT_EQ(stage->getHeroRow()->getChildrenCount(), Stage20::kHeroCount);
     EXPECT_EQ(visibleHeroes(), Stage20::kHeroCount);
     EXPECT_NE(stage->getSuperHero(), nullptr);
@@ -74,4 +77,18 @@ TEST_F(Stage20Test, LeavingTheSceneStopsBothLoopsAndThePendingPowerSound) {
     another->onExitTransitionDidStart();
     frames(20);
     EXPECT_EQ(countEvents("sound se_beam_power"), 0);
+}
+
+// The back key leaves the stage's own state alone, so a shot in flight when the exit fade begins
+// still reaches the duel during the fade and starts its loop after the fade stopped the loops.
+TEST_F(Stage20Test, ADuelThatBeginsDuringTheExitFadeLeavesNoBossLoopBehind) {
+    perfectSwipe();
+    ASSERT_TRUE(framesUntilState(Stage20::kStateCruise, 2 * kFrames));
+    stage->onExitTransitionDidStart();
+    ASSERT_TRUE(framesUntilState(Stage20::kStateBattle, 5 * kFrames));
+    frames(2);
+    ASSERT_TRUE(loopPlays("se_beam_boss"));
+    stage->onExit();
+    EXPECT_FALSE(loopPlays("se_beam_boss"));
+    EXPECT_FALSE(stage->isLoopSoundPlaying(se_beam_boss));
 }
