@@ -11,3 +11,11 @@ std::string temporaryPathFor(const std::string& path);
 // never a mixture: the bytes go to the temporary file, reach the disk, and are renamed over
 // `path`. False (and `path` untouched) when any step fails.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// The first half of writeFileAtomically: `bytes` are on the disk in `path`'s temporary file.
+// False when they could not be written; a temporary file that was created is removed then.
+bool stageFile(const std::string& path, std::string_view bytes);
+// The second half: the staged file is renamed over `path`, and the rename reaches the disk
+// before this returns, so renames made one after another reach it in that order. False (the
+// staged file left in place) when the rename fails.
+bool commitStagedFile(const std::string& path);

@@ -36,6 +36,10 @@ long lengthOf(FILE* file) {
 }
 
 // The signature file's text, or false when it is missing, unreadable or too large to be ours.
+std::string signatureLines(long salt, const std::string& digest) {
+    return std::to_string(salt) + "\n" + digest + "\n";
+}
+
 bool readSignatureText(const std::string& path, std::string& text) {
     FilePtr file = openForReading(path);
     if (!file || !isRegularFile(file.get())) return false;
@@ -86,8 +90,17 @@ void FileSignature::writeFileSignature(const std::string& dataPath,
     const long salt = lrand48();
     std::string digest;
     if (!hashOfFile(dataPath, digest, static_cast<unsigned int>(salt))) return;
-    const std::string text = std::to_string(salt) + "\n" + digest + "\n";
-    writeFileAtomically(signaturePath, text);
+    writeFileAtomically(signaturePath, signatureLines(salt, digest));
+}
+
+bool FileSignature::signatureFor(std::string_view bytes, std::string& text) {
+    const long salt = lrand48();
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::string digest;
+    if (!hashOfReadBytes(data, bytes.size(), bytes.size(), digest, static_cast<unsigned int>(salt)))
+        return false;
+    text = signatureLines(salt, digest);
+    return true;
 }
 
 bool FileSignature::testFileSignature(const std::string& dataPath,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The hidden two-line signature beside a data file: a salt from lrand48, then the MD5 of the
 // data file with its first byte mixed with the salt. Guards the save file and the inventory.
@@ -16,6 +17,9 @@ class FileSignature {
     // Draws a new salt and signs the data file; nothing is written when the data file cannot be
     // hashed.
     static void writeFileSignature(const std::string& dataPath, const std::string& signaturePath);
+    // The signature file's text for a data file holding `bytes`, under a new salt. False when the
+    // digest cannot be computed.
+    static bool signatureFor(std::string_view bytes, std::string& text);
     // Whether the signature file matches the data file's current content.
     static bool testFileSignature(const std::string& dataPath, const std::string& signaturePath);
 

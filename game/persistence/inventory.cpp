@@ -5,8 +5,7 @@
 #include "engine/data/notification_center.h"
 #include "engine/data/property_list.h"
 #include "engine/data/string.h"
-#include "game/persistence/atomic_file_write.h"
-#include "game/persistence/file_signature.h"
+#include "game/persistence/signed_file_write.h"
 
 using engine::Array;
 using engine::Dictionary;
@@ -73,7 +72,7 @@ std::string Inventory::signatureFilePath() const {
 
 void Inventory::load() {
     committed_ = nullptr;
-    if (FileSignature::testFileSignature(inventoryFilePath(), signatureFilePath())) {
+    if (testSignedFile(inventoryFilePath(), signatureFilePath())) {
         committed_ = inventoryShapeOf(Dictionary::createWithContentsOfFile(inventoryFilePath()));
     }
     if (!committed_) committed_ = Dictionary::create();
@@ -87,8 +86,7 @@ void Inventory::save() {
 void Inventory::_save() {
     std::string text;
     if (!engine::formatPropertyList(*committed_, text)) return;
-    if (!writeFileAtomically(inventoryFilePath(), text)) return;
-    FileSignature::writeFileSignature(inventoryFilePath(), signatureFilePath());
+    writeSignedFile(inventoryFilePath(), signatureFilePath(), text);
 }
 
 int Inventory::getItem(int index) const {

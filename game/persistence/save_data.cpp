@@ -9,9 +9,8 @@
 
 #include "engine/base/event_log.h"
 #include "engine/data/file_utils.h"
-#include "game/persistence/atomic_file_write.h"
-#include "game/persistence/file_signature.h"
 #include "game/persistence/number_text.h"
+#include "game/persistence/signed_file_write.h"
 
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
@@ -72,7 +71,7 @@ std::string SaveData::getSignatureFilePath() {
 bool SaveData::saveDocument(const XMLDocument& doc) {
     tinyxml2::XMLPrinter printer(nullptr, false);
     doc.Print(&printer);
-    return writeFileAtomically(m_sFilePath, std::string_view(printer.CStr()));
+    return writeSignedFile(m_sFilePath, getSignatureFilePath(), std::string_view(printer.CStr()));
 }
 
 bool SaveData::createXMLFile() {
@@ -80,10 +79,7 @@ bool SaveData::createXMLFile() {
     XMLDocument doc;
     doc.InsertEndChild(doc.NewDeclaration());
     doc.InsertEndChild(doc.NewElement(kRootName));
-    // A signature over a file that could not be replaced would vouch for whatever it holds.
-    const bool saved = saveDocument(doc);
-    if (saved) FileSignature::writeFileSignature(m_sFilePath, getSignatureFilePath());
-    return saved;
+    return saveDocument(doc);
 }
 
 XMLElement* SaveData::getXMLNodeForKey(const char* key, XMLElement** root,
@@ -92,8 +88,7 @@ XMLElement* SaveData::getXMLNodeForKey(const char* key, XMLElement** root,
     if (!key) return nullptr;
     *doc = std::make_unique<XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
     // Data that fails its signature is never read, even when the reset cannot be written.
-    if (!FileSignature::testFileSignature(m_sFilePath, getSignatureFilePath()) &&
-        !createXMLFile()) {
+    if (!testSignedFile(m_sFilePath, getSignatureFilePath()) && !createXMLFile()) {
         return nullptr;
     }
     std::vector<uint8_t> bytes;
@@ -135,7 +130,7 @@ void SaveData::setValueForKey(const char* key, const char* value) {
         element->InsertEndChild(doc->NewText(value));
     }
     if (!root) return;  // the data failed its signature and could not be reset: keep it unsigned
-    if (saveDocument(*doc)) FileSignature::writeFileSignature(m_sFilePath, getSignatureFilePath());
+    saveDocument(*doc);
     if (engine::EventLog::isOn()) {
         engine::EventLog::write("save " + engine::EventLog::quote(key) + " " +
                                 engine::EventLog::quote(value));

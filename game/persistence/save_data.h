@@ -70,6 +70,7 @@ class SaveData {
     static void setValueForKey(const char* key, const char* value);
     // The stored text of the key; false when it is absent or empty.
     static bool getTextForKey(const char* key, std::string& text);
+    // Writes the document and its signature as a pair; true when both are in place.
     static bool saveDocument(const tinyxml2::XMLDocument& doc);
 
     static SaveData* m_spUserDefault;

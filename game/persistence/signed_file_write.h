@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A data file and its signature file are replaced as a pair. Both new files are staged beside
+// the old ones first; then the data is renamed into place, then the signature. A crash before
+// the data rename leaves the old pair; a crash between the renames leaves the new data beside
+// its staged signature, which testSignedFile then renames into place; after both renames the
+// new pair stands.
+
+// The steps of writeSignedFile before its last, in order.
+enum class SignedWriteStep { DataStaged, SignatureStaged, DataRenamed };
+
+// Replaces the data file with `bytes`, signed. True when the data and its signature are both in
+// place; false otherwise, the data file then untouched unless only the signature's rename failed.
+bool writeSignedFile(const std::string& dataPath, const std::string& signaturePath,
+                     std::string_view bytes);
+
+// FileSignature::testFileSignature, first finishing a signed write that stopped between its
+// renames: when the signature fails but the staged signature matches the data, it is renamed
+// into place.
+bool testSignedFile(const std::string& dataPath, const std::string& signaturePath);
+
+// For tests: writeSignedFile stops right after `step`, leaving the files as a crash there would.
+// std::nullopt lets writes run through again.
+void stopSignedWritesAfterForTesting(std::optional<SignedWriteStep> step);
