@@ -87,8 +87,10 @@ XMLElement* SaveData::getXMLNodeForKey(const char* key, XMLElement** root,
     *root = nullptr;
     if (!key) return nullptr;
     *doc = std::make_unique<XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
-    // Data that fails its signature is never read, even when the reset cannot be written.
+    // Data that fails its signature is never read, even when the reset cannot be written; nor is
+    // it handed out, so no set signs it.
     if (!testSignedFile(m_sFilePath, getSignatureFilePath()) && !createXMLFile()) {
+        doc->reset();
         return nullptr;
     }
     std::vector<uint8_t> bytes;
@@ -129,9 +131,10 @@ void SaveData::setValueForKey(const char* key, const char* value) {
         root->InsertEndChild(element);
         element->InsertEndChild(doc->NewText(value));
     }
-    if (!root) return;  // the data failed its signature and could not be reset: keep it unsigned
+    if (!doc) return;
+    // A document without a root has no place for the key, but is still rewritten and re-signed.
     saveDocument(*doc);
-    if (engine::EventLog::isOn()) {
+    if (root && engine::EventLog::isOn()) {
         engine::EventLog::write("save " + engine::EventLog::quote(key) + " " +
                                 engine::EventLog::quote(value));
     }

@@ -63,8 +63,9 @@ class SaveData {
     SaveData();
     ~SaveData();
 
-    // The key's element or null. Hands out the parsed document (when the key is not null) and
-    // its root element, null when there is none.
+    // The key's element or null. Hands out the parsed document (unless the key is null, or the
+    // file failed its signature and could not be reset) and its root element, null when there
+    // is none.
     static tinyxml2::XMLElement* getXMLNodeForKey(const char* key, tinyxml2::XMLElement** root,
                                                   std::unique_ptr<tinyxml2::XMLDocument>* doc);
     static void setValueForKey(const char* key, const char* value);
