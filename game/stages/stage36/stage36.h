@@ -1,10 +1,45 @@
 #pragma once
 
-#include "game/stages/common/stage00.h"
+#include <array>
+#include <deque>
 
-// Stage 36 is not written yet: the skeleton with its own name plate.
-class Stage36 : public Stage00 {
+#include "game/framework/game.h"
+
+class Hero;
+
+// Stage 36, "四人の勇者": four heroes stand in a diamond. Hitting them top, right, left, bottom,
+// as the last four hits, calls down four bolts of lightning on them.
+class Stage36 : public Game {
   public:
-    using Stage00::init;
-    bool init(GameProc* host) override { return Stage00::init(host, 35); }
+    // The stage's own states while it is played.
+    static constexpr int kStateStriking = 2;
+    static constexpr int kStateStruck = 3;
+
+    // Hero indices.
+    static constexpr int kTop = 0;
+    static constexpr int kLeft = 1;
+    static constexpr int kRight = 2;
+    static constexpr int kBottom = 3;
+    static constexpr int kHeroCount = 4;
+    static constexpr size_t kHistoryLength = 4;
+
+    using Game::init;
+    virtual bool init(GameProc* host);
+    void update(float dt) override;
+    // Every touch is claimed while played; only those on a hero hit him.
+    bool onTouchBegan(engine::Touch* touch) override;
+
+    void thunder();
+
+    Hero* getHeroAt(int index) const { return heroes_[index]; }
+    // Newest first.
+    const std::deque<int>& getTapHistory() const { return tapHistory_; }
+
+  private:
+    void hitHero(int index, engine::Touch* touch);
+    bool isWinningOrder() const;
+    void strikeHero(int index);
+
+    std::array<Hero*, kHeroCount> heroes_{};
+    std::deque<int> tapHistory_;
 };
