@@ -78,17 +78,26 @@ class RefPtr {
     T* p_ = nullptr;
 };
 
-// Builds a T, runs `init(args...)`; on success the object is autoreleased and returned,
-// on failure it is deleted and null is returned.
+// Builds a T, runs `init(args...)`; on success the object is autoreleased and returned. On
+// failure, or when init throws, the reference of `new` is released rather than the object
+// deleted: init may have handed the object to an owner (a parent, an observer list) that still
+// holds it. The exception goes on to the caller.
 template <class T, class... Args>
 T* create(Args&&... args) {
     T* object = new T();
-    if (object->init(std::forward<Args>(args)...)) {
-        object->autorelease();
-        return object;
+    bool ok = false;
+    try {
+        ok = object->init(std::forward<Args>(args)...);
+    } catch (...) {
+        static_cast<Ref*>(object)->release();
+        throw;
     }
-    delete object;
-    return nullptr;
+    if (!ok) {
+        static_cast<Ref*>(object)->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
 }
 
 // Holds a reference for the length of a scope: used around callbacks that may drop the last
