@@ -20,11 +20,17 @@ ActionManager& actionManager() {
     return Director::shared().getActionManager();
 }
 
-// Lifecycle walks take a retained snapshot, so a callback may remove siblings safely.
+// Lifecycle walks take a retained snapshot, so a callback may remove siblings safely. A child
+// that a callback took away (or moved elsewhere) during the walk is skipped: entering a node that
+// is no longer in the tree would register it with the dispatchers while nothing will ever make
+// it exit.
 template <class F>
-void forEachChild(const std::vector<Node*>& children, F call) {
+void forEachChild(const Node* parent, F call) {
+    const std::vector<Node*>& children = parent->getChildren();
     std::vector<RefPtr<Node>> snapshot(children.begin(), children.end());
-    for (auto& child : snapshot) call(child.get());
+    for (auto& child : snapshot) {
+        if (child->getParent() == parent) call(child.get());
+    }
 }
 }  // namespace
 
@@ -66,8 +72,10 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->parent_ = this;
     insertChild(child, zOrder);
     if (running_) {
+        RetainGuard keep(child);
         child->onEnter();
-        child->onEnterTransitionDidFinish();
+        // Its onEnter may have taken it out again.
+        if (child->parent_ == this) child->onEnterTransitionDidFinish();
     }
 }
 
@@ -102,8 +110,9 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    std::vector<Node*> snapshot = children_;
-    for (Node* child : snapshot) {
+    // Retained: one child's onExit may remove, and so free, a later sibling.
+    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    for (auto& child : snapshot) {
         if (child->parent_ == this) detachChild(child, cleanup);
     }
 }
@@ -112,7 +121,8 @@ void Node::detachChild(Node* child, bool cleanup) {
     RetainGuard keep(child);
     if (child->running_) {
         child->onExitTransitionDidStart();
-        child->onExit();
+        // Unless that callback removed the child itself, which ran its onExit already.
+        if (child->running_) child->onExit();
     }
     if (cleanup) child->cleanup();
     auto it = std::find(children_.begin(), children_.end(), child);
@@ -265,27 +275,27 @@ void Node::setAdditionalTransform(const AffineTransform& transform) {
 void Node::onEnter() {
     running_ = true;
     resumeSchedulerAndActions();
-    forEachChild(children_, [](Node* c) { c->onEnter(); });
+    forEachChild(this, [](Node* c) { c->onEnter(); });
 }
 
 void Node::onEnterTransitionDidFinish() {
-    forEachChild(children_, [](Node* c) { c->onEnterTransitionDidFinish(); });
+    forEachChild(this, [](Node* c) { c->onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
-    forEachChild(children_, [](Node* c) { c->onExitTransitionDidStart(); });
+    forEachChild(this, [](Node* c) { c->onExitTransitionDidStart(); });
 }
 
 void Node::onExit() {
     pauseSchedulerAndActions();
     running_ = false;
-    forEachChild(children_, [](Node* c) { c->onExit(); });
+    forEachChild(this, [](Node* c) { c->onExit(); });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    forEachChild(children_, [](Node* c) { c->cleanup(); });
+    forEachChild(this, [](Node* c) { c->cleanup(); });
 }
 
 // --- Actions ------------------------------------------------------------------------------

@@ -22,7 +22,8 @@ inline constexpr int kNodeTagInvalid = -1;
 // children array is the drawing order. Rotation is in degrees, positive clockwise on screen.
 //
 // Schedules and actions of a node tick only while it is running (between onEnter and onExit).
-// Removing children, stopping actions or unscheduling from inside any callback is safe.
+// Removing children, stopping actions or unscheduling from inside any callback is safe; a child
+// removed during a lifecycle walk of its former parent is left out of the rest of that walk.
 class Node : public Ref {
   public:
     Node();
