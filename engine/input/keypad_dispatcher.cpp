@@ -25,14 +25,37 @@ void walkSnapshot(std::vector<E>& live, F call) {
         guardedCall("an input handler", [&] { call(delegate); });
     }
 }
+
+template <class Owner>
+void link(std::vector<Owner*>& owners, Owner* owner) {
+    if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
+}
 }  // namespace
 
+KeypadDelegate::~KeypadDelegate() {
+    for (KeypadDispatcher* d : std::vector<KeypadDispatcher*>(dispatchers_))
+        d->removeDelegate(this);
+}
+
+KeypadDispatcher::~KeypadDispatcher() {
+    removeAllDelegates();
+}
+
+void KeypadDispatcher::removeAllDelegates() {
+    for (const Entry& e : delegates_) std::erase(e.delegate->dispatchers_, this);
+    delegates_.clear();
+}
+
 void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {
-    if (!containsDelegate(delegates_, delegate)) delegates_.push_back({delegate, nextSerial_++});
+    if (!delegate || containsDelegate(delegates_, delegate)) return;
+    delegates_.push_back({delegate, nextSerial_++});
+    link(delegate->dispatchers_, this);
 }
 
 void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate) {
+    if (!delegate) return;
     std::erase_if(delegates_, [&](const Entry& e) { return e.delegate == delegate; });
+    std::erase(delegate->dispatchers_, this);
 }
 
 bool KeypadDispatcher::hasDelegate(const KeypadDelegate* delegate) const {
@@ -47,12 +70,24 @@ void KeypadDispatcher::dispatchMenuClicked() {
     walkSnapshot(delegates_, [](KeypadDelegate* d) { d->keyMenuClicked(); });
 }
 
+AccelerometerDelegate::~AccelerometerDelegate() {
+    for (Accelerometer* a : std::vector<Accelerometer*>(accelerometers_)) a->removeDelegate(this);
+}
+
+Accelerometer::~Accelerometer() {
+    reset();
+}
+
 void Accelerometer::addDelegate(AccelerometerDelegate* delegate) {
-    if (!containsDelegate(delegates_, delegate)) delegates_.push_back({delegate, nextSerial_++});
+    if (!delegate || containsDelegate(delegates_, delegate)) return;
+    delegates_.push_back({delegate, nextSerial_++});
+    link(delegate->accelerometers_, this);
 }
 
 void Accelerometer::removeDelegate(AccelerometerDelegate* delegate) {
+    if (!delegate) return;
     std::erase_if(delegates_, [&](const Entry& e) { return e.delegate == delegate; });
+    std::erase(delegate->accelerometers_, this);
 }
 
 bool Accelerometer::hasDelegate(const AccelerometerDelegate* delegate) const {
@@ -60,6 +95,7 @@ bool Accelerometer::hasDelegate(const AccelerometerDelegate* delegate) const {
 }
 
 void Accelerometer::reset() {
+    for (const Entry& e : delegates_) std::erase(e.delegate->accelerometers_, this);
     delegates_.clear();
     reading_ = {};
     hasReading_ = false;

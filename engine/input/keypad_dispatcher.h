@@ -6,21 +6,37 @@
 
 namespace engine {
 
+class KeypadDispatcher;
+class Accelerometer;
+
+// Like the touch delegates, a delegate leaves the dispatchers that hold it when it is destroyed.
 class KeypadDelegate {
   public:
-    virtual ~KeypadDelegate() = default;
+    KeypadDelegate() = default;
+    // A copy is registered nowhere.
+    KeypadDelegate(const KeypadDelegate&) {}
+    KeypadDelegate& operator=(const KeypadDelegate&) { return *this; }
+    virtual ~KeypadDelegate();
     virtual void keyBackClicked() {}
     virtual void keyMenuClicked() {}
+
+  private:
+    friend class KeypadDispatcher;
+    std::vector<KeypadDispatcher*> dispatchers_;
 };
 
 // The back key goes to every registered delegate in registration order. Delegates removed
 // during a dispatch are not called again; delegates added during it hear the next press.
 class KeypadDispatcher {
   public:
+    KeypadDispatcher() = default;
+    KeypadDispatcher(const KeypadDispatcher&) = delete;
+    KeypadDispatcher& operator=(const KeypadDispatcher&) = delete;
+    ~KeypadDispatcher();
     void addDelegate(KeypadDelegate* delegate);
     void removeDelegate(KeypadDelegate* delegate);
     bool hasDelegate(const KeypadDelegate* delegate) const;
-    void removeAllDelegates() { delegates_.clear(); }
+    void removeAllDelegates();
     void dispatchBackClicked();
     void dispatchMenuClicked();
     size_t delegateCount() const { return delegates_.size(); }
@@ -41,17 +57,29 @@ struct Acceleration {
 
 class AccelerometerDelegate {
   public:
-    virtual ~AccelerometerDelegate() = default;
+    AccelerometerDelegate() = default;
+    AccelerometerDelegate(const AccelerometerDelegate&) {}
+    AccelerometerDelegate& operator=(const AccelerometerDelegate&) { return *this; }
+    virtual ~AccelerometerDelegate();
     virtual void didAccelerate(const Acceleration& sample) = 0;
+
+  private:
+    friend class Accelerometer;
+    std::vector<Accelerometer*> accelerometers_;
 };
 
 // One sample per frame to every registered delegate (each layer registers on its own, so a
 // leaving layer cannot switch off the arriving one).
 class Accelerometer {
   public:
+    Accelerometer() = default;
+    Accelerometer(const Accelerometer&) = delete;
+    Accelerometer& operator=(const Accelerometer&) = delete;
+    ~Accelerometer();
     void addDelegate(AccelerometerDelegate* delegate);
     void removeDelegate(AccelerometerDelegate* delegate);
     bool hasDelegate(const AccelerometerDelegate* delegate) const;
+    size_t delegateCount() const { return delegates_.size(); }
     // No delegates and no reading, as at start.
     void reset();
     // The reading that the device reports from now on.

@@ -13,12 +13,34 @@ Ref* asRef(D* delegate) {
 }
 }  // namespace
 
+TargetedTouchDelegate::~TargetedTouchDelegate() {
+    for (TouchDispatcher* d : std::vector<TouchDispatcher*>(dispatchers_)) d->removeDelegate(this);
+}
+
+StandardTouchDelegate::~StandardTouchDelegate() {
+    for (TouchDispatcher* d : std::vector<TouchDispatcher*>(dispatchers_)) d->removeDelegate(this);
+}
+
 TouchDispatcher::~TouchDispatcher() {
+    removeAllDelegates();
     for (auto& [id, finger] : touches_) finger.touch->release();
+}
+
+template <class D>
+void TouchDispatcher::link(D* d) {
+    if (d &&
+        std::find(d->dispatchers_.begin(), d->dispatchers_.end(), this) == d->dispatchers_.end())
+        d->dispatchers_.push_back(this);
+}
+
+template <class D>
+void TouchDispatcher::unlink(D* d) {
+    if (d) std::erase(d->dispatchers_, this);
 }
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority,
                                           bool swallowsTouches) {
+    link(delegate);
     if (dispatching_) {
         pending_.push_back({true, delegate, nullptr, priority, swallowsTouches});
         return;
@@ -27,6 +49,7 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int p
 }
 
 void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {
+    link(delegate);
     if (dispatching_) {
         pending_.push_back({true, nullptr, delegate, priority, false});
         return;
@@ -37,14 +60,22 @@ void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int p
 void TouchDispatcher::removeDelegate(TargetedTouchDelegate* delegate) {
     std::erase_if(pending_, [&](const Pending& p) { return p.add && p.targeted == delegate; });
     eraseTargeted(delegate);
+    unlink(delegate);
 }
 
 void TouchDispatcher::removeDelegate(StandardTouchDelegate* delegate) {
     std::erase_if(pending_, [&](const Pending& p) { return p.add && p.standard == delegate; });
     eraseStandard(delegate);
+    unlink(delegate);
 }
 
 void TouchDispatcher::removeAllDelegates() {
+    for (const Pending& p : pending_) {
+        unlink(p.targeted);
+        unlink(p.standard);
+    }
+    for (const Targeted& t : targeted_) unlink(t.delegate);
+    for (const Standard& st : standard_) unlink(st.delegate);
     pending_.clear();
     targeted_.clear();
     standard_.clear();

@@ -20,7 +20,7 @@ class TouchDispatcher {
     TouchDispatcher() = default;
     TouchDispatcher(const TouchDispatcher&) = delete;
     TouchDispatcher& operator=(const TouchDispatcher&) = delete;
-    // Fingers still down are dropped without telling anyone.
+    // Fingers still down are dropped without telling anyone; the delegates are let go.
     ~TouchDispatcher();
 
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
@@ -30,6 +30,8 @@ class TouchDispatcher {
     void removeAllDelegates();
     bool hasTargetedDelegate(const TargetedTouchDelegate* delegate) const;
     bool hasStandardDelegate(const StandardTouchDelegate* delegate) const;
+    // Registered delegates of both kinds, those waiting for the end of a dispatch included.
+    size_t delegateCount() const { return targeted_.size() + standard_.size() + pending_.size(); }
 
     // Off while a scene transition runs: events that arrive are dropped. A finger that went down
     // while dispatch was off stays unseen until it lifts, so no handler hears the middle of a
@@ -74,6 +76,11 @@ class TouchDispatcher {
     void insertStandard(StandardTouchDelegate* d, int priority);
     void eraseTargeted(TargetedTouchDelegate* d);
     void eraseStandard(StandardTouchDelegate* d);
+    // Keeps each delegate's list of the dispatchers that hold it.
+    template <class D>
+    void link(D* d);
+    template <class D>
+    void unlink(D* d);
 
     std::vector<Targeted> targeted_;
     std::vector<Standard> standard_;

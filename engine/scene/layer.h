@@ -10,7 +10,8 @@ enum class TouchMode { AllAtOnce, OneByOne };
 
 // A full-screen node that can take touches, the back key and the accelerometer. It registers
 // each in onEnter (touch, then keypad, then accelerometer) and removes them in onExit; enabling
-// or disabling while running takes effect at once. One-by-one registration swallows.
+// or disabling while running takes effect at once. One-by-one registration swallows. A layer
+// freed while still registered leaves the dispatchers as it is destroyed.
 class Layer : public Node,
               public TargetedTouchDelegate,
               public StandardTouchDelegate,
