@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/event_log.h"
+#include "engine/base/log.h"
 #include "engine/data/file_utils.h"
 #include "game/persistence/number_text.h"
 #include "game/persistence/signed_file_write.h"
@@ -131,9 +132,12 @@ void SaveData::setValueForKey(const char* key, const char* value) {
         root->InsertEndChild(element);
         element->InsertEndChild(doc->NewText(value));
     }
-    if (!doc) return;
     // A document without a root has no place for the key, but is still rewritten and re-signed.
-    saveDocument(*doc);
+    if (!doc || !saveDocument(*doc)) {
+        engine::logWarning("the save file %s could not be written; %s was not saved",
+                           m_sFilePath.c_str(), key);
+        return;
+    }
     if (root && engine::EventLog::isOn()) {
         engine::EventLog::write("save " + engine::EventLog::quote(key) + " " +
                                 engine::EventLog::quote(value));

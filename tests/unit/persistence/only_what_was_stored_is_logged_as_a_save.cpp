@@ -1,0 +1,56 @@
+#include "game/persistence/atomic_file_write.h"
+#include "unit/persistence/persistence_test.h"
+
+namespace {
+
+size_t countOf(const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+class SaveEvents : public PersistenceTest {
+  protected:
+    // The events and the stderr text of one set of BoardStageProgress to 13.
+    std::string setCapturingStderr() {
+        captureEvents();
+        testing::internal::CaptureStderr();
+        SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 13);
+        return testing::internal::GetCapturedStderr();
+    }
+};
+
+TEST_F(SaveEvents, AStoredValueIsLoggedAndWarnsNothing) {
+    SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 12);
+    EXPECT_EQ(setCapturingStderr(), "");
+    EXPECT_EQ(events, std::vector<std::string>{"0.000 save BoardStageProgress 13"});
+}
+
+TEST_F(SaveEvents, AFailedWriteIsNoSaveAndSaysSoOnce) {
+    const struct {
+        const char* what;
+        bool signature;  // else the document
+    } failures[] = {
+        {"the new document cannot be staged", false},
+        {"the new signature cannot be staged", true},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        relaunch();
+        SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 12);
+        const std::string blocked =
+            temporaryPathFor(failure.signature ? saveSignaturePath() : savePath());
+        std::filesystem::create_directory(blocked);
+
+        const std::string warnings = setCapturingStderr();
+
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(countOf(warnings, "milkatos: warning:"), 1u) << warnings;
+        EXPECT_NE(warnings.find("BoardStageProgress"), std::string::npos) << warnings;
+        std::filesystem::remove(blocked);
+        EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 12);
+    }
+}
