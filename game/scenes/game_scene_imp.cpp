@@ -127,8 +127,10 @@ void GameSceneImp::finishStage(bool skipResult) {
     setMode(kFinished);
 }
 
+// Once the stage is cleared its result sequence runs to the end: leaving here would lose the
+// clear, which is stored only when the dialogs hand over.
 bool GameSceneImp::onBackKeyClicked() {
-    if (mode == kPlaying) setMode(kGivingUp);
+    if (mode == kPlaying && game_->state < Game::kStateCleared) setMode(kGivingUp);
     return true;
 }
 

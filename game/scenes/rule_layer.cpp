@@ -44,7 +44,10 @@ bool RuleLayer::onTouchBegan(engine::Touch*) {
     return true;
 }
 
+// In any mode but leaving: a second scene change in the same transition would build a second
+// screen and make its calls twice.
 void RuleLayer::keyBackClicked() {
+    if (mode == kLeavingMode) return;
     replaceSceneWithFade(TitleScene::create());
     nextMode();
 }

@@ -8,6 +8,7 @@ class RuleLayer : public GameProc {
   public:
     // The user-defaults flag: true once the player has tapped through this screen.
     static constexpr const char* kVisitedKey = "RuleSceneVisited";
+    static constexpr int kLeavingMode = 2;
 
     static RuleLayer* create();
 

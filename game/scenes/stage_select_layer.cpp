@@ -19,6 +19,7 @@
 #include "game/scenes/scene_fade.h"
 #include "game/scenes/stage_select_scene.h"
 #include "game/scenes/title_scene.h"
+#include "game/ui/digit_rects.h"
 #include "game/ui/number_counter.h"
 #include "game/ui/scale_menu_item_sprite.h"
 #include "game/util/sound_names.h"
@@ -33,12 +34,7 @@ constexpr float kScrollSeconds = 0.4f;
 constexpr float kScrollEaseRate = 2;
 constexpr engine::Rect kLock{0, 0, 48, 48};
 
-constexpr engine::Rect digitRect(int d) {
-    return {264.0f + 16 * d, 280, 16, 16};
-}
-constexpr engine::Rect kDigits[10] = {digitRect(0), digitRect(1), digitRect(2), digitRect(3),
-                                      digitRect(4), digitRect(5), digitRect(6), digitRect(7),
-                                      digitRect(8), digitRect(9)};
+constexpr DigitRects kDigits = digitRects({264, 280}, {16, 16}, 16);
 
 // Stages 1-20 fill the sheet's grid from cell 1, stages 21-40 from cell 27; cell 0 is the lock.
 engine::Rect stageIcon(int stageIndex) {
@@ -168,9 +164,17 @@ void StageSelectLayer::onEnterTransitionDidFinish() {
     nextMode();
 }
 
+// In any mode, even during a page scroll, but only once: the first scene change of this screen
+// is the one that stands.
 void StageSelectLayer::keyBackClicked() {
-    replaceSceneWithFade(TitleScene::create());
+    if (leaving_) return;
+    leaveFor(TitleScene::create());
     nextMode();
+}
+
+void StageSelectLayer::leaveFor(engine::Scene* next) {
+    leaving_ = true;
+    replaceSceneWithFade(next);
 }
 
 void StageSelectLayer::buttonDown(engine::Ref* sender) {
@@ -181,7 +185,7 @@ void StageSelectLayer::buttonDown(engine::Ref* sender) {
         chooseStage(tag);
     } else if (tag == kBackToTitle) {
         playSe(se_ok);
-        replaceSceneWithFade(TitleScene::create());
+        leaveFor(TitleScene::create());
     } else if (tag == kNextPage || tag == kPreviousPage) {
         playSe(se_ok);
         const int target = tag == kNextPage ? 1 : 0;
@@ -201,11 +205,11 @@ void StageSelectLayer::chooseStage(int stageIndex) {
     GameScene::isTimeAttacking = false;
     Inventory::sharedInstance()->setInstanceMode(false);
     if (engine::UserDefault::shared().getBoolForKey(RuleLayer::kVisitedKey)) {
-        replaceSceneWithFade(GameScene::create());
+        leaveFor(GameScene::create());
         return;
     }
     RuleScene::backToTitle = false;
-    replaceSceneWithFade(RuleScene::create());
+    leaveFor(RuleScene::create());
 }
 
 void StageSelectLayer::startTimeAttack() {
@@ -214,7 +218,7 @@ void StageSelectLayer::startTimeAttack() {
     GameScene::isTimeAttacking = true;
     Inventory::sharedInstance()->setInstanceMode(true);
     GameScene::timeAttackTime = 0;
-    replaceSceneWithFade(GameScene::create());
+    leaveFor(GameScene::create());
 }
 
 void StageSelectLayer::scrollLevelLayer(int page) {
@@ -222,7 +226,7 @@ void StageSelectLayer::scrollLevelLayer(int page) {
         engine::MoveTo::create(kScrollSeconds, {-kPageWidth * page, 0}), kScrollEaseRate);
     engine::CallBlock* arrive = engine::CallBlock::create([this, page] {
         showPage(page);
-        setMode(1);
+        if (!leaving_) setMode(1);
     });
     scrollLayer_->runAction(engine::Sequence::create({slide, arrive}));
 }

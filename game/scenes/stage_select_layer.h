@@ -4,6 +4,10 @@
 #include "engine/scene/menu_item.h"
 #include "game/framework/game_proc.h"
 
+namespace engine {
+class Scene;
+}
+
 // Forty stage buttons on two pages of four rows of five; a stage is open once every stage before
 // it has been cleared. Modes: 0 entering, 1 active, 2 leaving or scrolling.
 class StageSelectLayer : public GameProc {
@@ -40,10 +44,12 @@ class StageSelectLayer : public GameProc {
     void showPage(int page);
     void chooseStage(int stageIndex);
     void startTimeAttack();
+    void leaveFor(engine::Scene* next);
 
     engine::Layer* scrollLayer_ = nullptr;
     engine::MenuItem* nextPageButton_ = nullptr;
     engine::MenuItem* previousPageButton_ = nullptr;
     engine::MenuItem* timeAttackButton_ = nullptr;
     int page_ = 0;
+    bool leaving_ = false;
 };

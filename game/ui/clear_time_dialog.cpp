@@ -6,6 +6,7 @@
 #include "engine/scene/scale9_sprite.h"
 #include "engine/scene/sprite.h"
 #include "game/platform/advertising_controller.h"
+#include "game/ui/digit_rects.h"
 #include "game/ui/number_counter.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -21,12 +22,7 @@ constexpr engine::Point kContentOffset{-56, -216};
 constexpr float kDigitAdvance = 18;
 constexpr float kDigitsTop = 248;
 
-constexpr engine::Rect digitRect(int d) {
-    return {344.0f + 16.0f * static_cast<float>(d), 152, 16, 16};
-}
-constexpr engine::Rect kDigitRects[10] = {digitRect(0), digitRect(1), digitRect(2), digitRect(3),
-                                          digitRect(4), digitRect(5), digitRect(6), digitRect(7),
-                                          digitRect(8), digitRect(9)};
+constexpr DigitRects kDigitRects = digitRects({344, 152}, {16, 16}, 16);
 
 engine::Sprite* cornerSprite(const engine::Rect& rect, const engine::Point& topLeft) {
     engine::Sprite* sprite = engine::Sprite::create(kMainSheet, rect);

@@ -5,6 +5,7 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_batch_node.h"
+#include "game/ui/digit_rects.h"
 
 // A number drawn with digit images from one sheet. The origin is the top-right corner of the
 // units digit: the number grows to the left and hangs below it.
@@ -18,6 +19,11 @@ class NumberCounter : public engine::SpriteBatchNode {
     // not copied and must outlive the counter. `advance` is the distance between digit places.
     virtual void setupWithDigits(int count, const engine::Rect* rects, float advance,
                                  bool leadingZeros);
+    // The same from a table of digitRects(); the table must outlive the counter.
+    void setupWithDigits(int count, const DigitRects& rects, float advance, bool leadingZeros) {
+        setupWithDigits(count, rects.data(), advance, leadingZeros);
+    }
+    void setupWithDigits(int, const DigitRects&&, float, bool) = delete;
     // Digits beyond the count are dropped; a negative value shows no significant digit.
     virtual void setValue(long long value);
     long long getValue() const { return value_; }

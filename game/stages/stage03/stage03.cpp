@@ -5,6 +5,7 @@
 #include "engine/actions/sequence.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
+#include "game/ui/digit_rects.h"
 #include "game/ui/number_counter.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -14,10 +15,8 @@ constexpr int kStageIndex = 2;
 constexpr const char* kSheet = "lv03_obj.png";
 
 constexpr engine::Point kHeroTopLeft{132, 226};
-constexpr engine::Rect kDigitRects[10] = {
-    {128, 0, 18, 24},  {152, 0, 18, 24},  {176, 0, 18, 24},  {200, 0, 18, 24},  {224, 0, 18, 24},
-    {128, 32, 18, 24}, {152, 32, 18, 24}, {176, 32, 18, 24}, {200, 32, 18, 24}, {224, 32, 18, 24},
-};
+// Two rows of five.
+constexpr DigitRects kDigitRects = digitRects({128, 0}, {18, 24}, 24, 5, 32);
 constexpr int kCounterDigits = 2;
 constexpr float kDigitAdvance = 18;
 // How far the top of the number is above the hero's head.

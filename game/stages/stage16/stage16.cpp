@@ -12,6 +12,7 @@
 #include "game/physics/space_manager.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/stage16/knife.h"
+#include "game/ui/digit_rects.h"
 #include "game/ui/number_counter.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -19,10 +20,8 @@
 
 namespace {
 constexpr const char* kSheet = "lv16_obj.png";
-constexpr engine::Rect kDigitRects[10] = {
-    {128, 0, 18, 24},  {152, 0, 18, 24},  {176, 0, 18, 24},  {200, 0, 18, 24},  {224, 0, 18, 24},
-    {128, 32, 18, 24}, {152, 32, 18, 24}, {176, 32, 18, 24}, {200, 32, 18, 24}, {224, 32, 18, 24},
-};
+// Two rows of five.
+constexpr DigitRects kDigitRects = digitRects({128, 0}, {18, 24}, 24, 5, 32);
 constexpr int kCounterDigits = 3;
 constexpr float kDigitAdvance = 18;
 constexpr float kCounterAboveHero = 20;

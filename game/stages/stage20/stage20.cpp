@@ -21,6 +21,7 @@
 #include "game/stages/stage20/sheet.h"
 #include "game/stages/stage20/stage20_bg.h"
 #include "game/stages/stage20/super_hero.h"
+#include "game/ui/digit_rects.h"
 #include "game/ui/number_counter.h"
 #include "game/util/easing.h"
 #include "game/util/mersenne_twister.h"
@@ -33,10 +34,7 @@
 namespace {
 
 constexpr engine::Rect kRemainingLabelRect{200, 0, 48, 32};
-constexpr engine::Rect kDigitRects[10] = {
-    {256, 0, 22, 32}, {280, 0, 22, 32}, {304, 0, 22, 32}, {328, 0, 22, 32}, {352, 0, 22, 32},
-    {376, 0, 22, 32}, {400, 0, 22, 32}, {424, 0, 22, 32}, {448, 0, 22, 32}, {472, 0, 22, 32},
-};
+constexpr DigitRects kDigitRects = digitRects({256, 0}, {22, 32}, 24);
 constexpr float kDigitAdvance = 22;
 
 // The swipe's direction must be this close to +x (cos 45°) to be aimed at all, and this close

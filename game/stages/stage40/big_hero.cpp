@@ -2,16 +2,14 @@
 
 #include "engine/base/ref.h"
 #include "game/stages/stage40/sheet.h"
+#include "game/ui/digit_rects.h"
 #include "game/ui/number_counter.h"
 
 namespace stage40 {
 namespace {
 constexpr int kCounterDigits = 2;
 constexpr float kDigitAdvance = 22;
-constexpr engine::Rect kDigitRects[10] = {
-    {64, 0, 16, 16},  {80, 0, 16, 16},  {96, 0, 16, 16},  {112, 0, 16, 16}, {128, 0, 16, 16},
-    {144, 0, 16, 16}, {160, 0, 16, 16}, {176, 0, 16, 16}, {192, 0, 16, 16}, {208, 0, 16, 16},
-};
+constexpr DigitRects kDigitRects = digitRects({64, 0}, {16, 16}, 16);
 }  // namespace
 
 BigHero* BigHero::create() {

@@ -59,4 +59,27 @@ TEST_F(HowToPlay, TheBackKeyLeavesForTheTitleWithoutMarkingTheRulesSeen) {
     EXPECT_FALSE(visited());
 }
 
+class HowToPlayLeavingOnce : public HowToPlay, public ::testing::WithParamInterface<bool> {};
+
+// A second scene change in the same fade would build a second title.
+TEST_P(HowToPlayLeavingOnce, ASecondBackPressOrABackAfterATapDoesNothing) {
+    const bool tapFirst = GetParam();
+    fadeInRules(true);
+    finishFade();
+    captureEvents();
+    if (tapFirst) {
+        tap(160, 240);
+    } else {
+        back();
+    }
+    back();
+    finishFade();
+    frames(30);
+    EXPECT_EQ(logged("scene "), 1);
+    EXPECT_NE(running<TitleScene>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackTwiceOrATapThenBack, HowToPlayLeavingOnce,
+                         ::testing::Values(false, true));
+
 }  // namespace

@@ -69,6 +69,20 @@ TEST_F(StageHostModes, TheBackKeyDuringPlayGivesUpForTheTitle) {
     EXPECT_EQ(Inventory::sharedInstance()->getItem(1), -1);
 }
 
+// The clear is stored only when the dialogs hand over, so leaving in between would lose it.
+TEST_F(StageHostModes, TheBackKeyDuringTheSuccessSequenceKeepsTheClear) {
+    GameSceneImp* host = openStage(0);
+    frames(1);
+    captureEvents();
+    host->getGame()->setState(Game::kStateCleared);
+    frames(30);
+    back();
+    EXPECT_EQ(host->mode, GameSceneImp::kPlaying);
+    clearRunningStage();
+    EXPECT_EQ(logged("save BoardStageProgress 1"), 1);
+    EXPECT_EQ(logged("scene TitleScene"), 0);
+}
+
 TEST_F(StageHostModes, TheBackKeyDuringTheEntryFadeDoesNothing) {
     GameSceneImp* host = fadeInStage(0);
     back();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/user_default.h"
+#include "game/scenes/rule_layer.h"
 #include "game/scenes/title_scene.h"
 #include "unit/scenes/stage_select_screen.h"
 
@@ -68,5 +70,34 @@ TEST_F(StagePages, TheBackKeyLeavesForTheTitleEvenDuringASlide) {
     finishFade();
     EXPECT_NE(running<TitleScene>(), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+// One back press starts the way to the title; a second in the same fade, or one after a stage
+// was chosen, must not build another scene (each title makes its Java calls again).
+class OneSceneChangePerFade : public StageSelectTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OneSceneChangePerFade, OnlyTheFirstSceneChangeStands) {
+    const bool stageFirst = GetParam();
+    engine::UserDefault::shared().setBoolForKey(RuleLayer::kVisitedKey, true);
+    StageSelectScene::lastStageSelect = 0;
+    openSelect(3);
+    captureEvents();
+    if (stageFirst) {
+        tap(stageCentre(0).x, stageCentre(0).y);
+    } else {
+        back();
+    }
+    back();
+    finishFade();
+    frames(30);
+    EXPECT_EQ(logged("scene "), 1);
+    EXPECT_EQ(logged(stageFirst ? "scene GameScene" : "scene TitleScene"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackTwiceOrAStageThenBack, OneSceneChangePerFade,
+                         ::testing::Values(false, true));
 
 }  // namespace
