@@ -13,8 +13,6 @@
 
 namespace {
 constexpr const char* kMainSheet = "main_obj.png";
-constexpr engine::Rect kFrameRect{416, 0, 48, 48};
-constexpr engine::Rect kFrameCaps{16, 16, 16, 16};
 constexpr engine::Size kFrameSize{200, 80};
 constexpr engine::Point kFrameCentre{156, 256};
 // Puts the content layer's origin on the screen's, so its children take screen coordinates.
@@ -43,16 +41,8 @@ bool ClearTimeDialog::init(long long time, LocalKeyDispatcher* keys) {
     setIgnoreLeaveTime(0);
     setLocalKeyDispatcher(keys);
     time_ = std::clamp(time, 0LL, kMaxTime);
-    engine::Scale9Sprite* frame = engine::Scale9Sprite::create(kMainSheet, kFrameRect, kFrameCaps);
-    if (!frame) return false;
-    frame->setContentSize(kFrameSize);
-    frame->setPosition(kFrameCentre);
-    addChild(frame);
-    setFrameNode(frame);
-    contentLayer_ = engine::create<engine::Layer>();
-    contentLayer_->setAnchorPoint(engine::PointZero);
-    contentLayer_->setPosition(kContentOffset);
-    frame->addChild(contentLayer_);
+    contentLayer_ = addFramedContent(kFrameSize, kFrameCentre, kContentOffset);
+    if (!contentLayer_) return false;
     initButton();
     openFrame([this] {
         contentLayer_->setVisible(true);

@@ -4,6 +4,8 @@
 #include "engine/actions/action_scale.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/sequence.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scale9_sprite.h"
 
 namespace {
 constexpr float kOpening = -1;
@@ -53,4 +55,22 @@ bool FrameLayer::closeFrame(const std::function<void()>& onClosed) {
 bool FrameLayer::onTouchBegan(engine::Touch*) {
     if (checkAccept()) closeFrame(nullptr);
     return true;
+}
+
+engine::Layer* FrameLayer::addFramedContent(engine::Size size, engine::Point centre,
+                                            engine::Point contentOffset) {
+    constexpr const char* kSheet = "main_obj.png";
+    constexpr engine::Rect kFrameRect{416, 0, 48, 48};
+    constexpr engine::Rect kFrameCaps{16, 16, 16, 16};
+    engine::Scale9Sprite* frame = engine::Scale9Sprite::create(kSheet, kFrameRect, kFrameCaps);
+    if (!frame) return nullptr;
+    frame->setContentSize(size);
+    frame->setPosition(centre);
+    addChild(frame);
+    setFrameNode(frame);
+    engine::Layer* content = engine::create<engine::Layer>();
+    content->setAnchorPoint(engine::PointZero);
+    content->setPosition(contentOffset);
+    frame->addChild(content);
+    return content;
 }

@@ -2,7 +2,12 @@
 
 #include <functional>
 
+#include "engine/base/geometry.h"
 #include "game/ui/modal_layer.h"
+
+namespace engine {
+class Layer;
+}
 
 // A modal dialog whose frame pops in and out. It accepts nothing while opening (from creation
 // until the open animation ends) or closing (from closeFrame on).
@@ -29,6 +34,11 @@ class FrameLayer : public ModalLayer {
 
   protected:
     void setFrameNode(engine::Node* frame) { frameNode_ = frame; }
+    // The game's dialog frame: the stretched frame picture of the main sheet, `size` points big
+    // and centred on `centre`, becomes the frame node. Returns the content layer placed on it at
+    // `contentOffset`, or null when the frame picture cannot be made.
+    engine::Layer* addFramedContent(engine::Size size, engine::Point centre,
+                                    engine::Point contentOffset);
 
   private:
     engine::RefPtr<engine::Node> frameNode_;

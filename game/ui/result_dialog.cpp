@@ -21,8 +21,6 @@
 namespace {
 constexpr const char* kMainSheet = "main_obj.png";
 constexpr const char* kButtonSheet = "ui_button.png";
-constexpr engine::Rect kFrameRect{416, 0, 48, 48};
-constexpr engine::Rect kFrameCaps{16, 16, 16, 16};
 constexpr engine::Size kFrameSize{272, 312};
 constexpr engine::Point kFrameCentre{160, 228};
 // Puts the content layer's origin on the screen's, so its children take screen coordinates.
@@ -44,16 +42,8 @@ bool ResultDialog::init(int stageIndex, LocalKeyDispatcher* keys) {
     setIgnoreLeaveTime(0);
     setLocalKeyDispatcher(keys);
     stageIndex_ = stageIndex;
-    engine::Scale9Sprite* frame = engine::Scale9Sprite::create(kMainSheet, kFrameRect, kFrameCaps);
-    if (!frame) return false;
-    frame->setContentSize(kFrameSize);
-    frame->setPosition(kFrameCentre);
-    addChild(frame);
-    setFrameNode(frame);
-    contentLayer_ = engine::create<engine::Layer>();
-    contentLayer_->setAnchorPoint(engine::PointZero);
-    contentLayer_->setPosition(kContentOffset);
-    frame->addChild(contentLayer_);
+    contentLayer_ = addFramedContent(kFrameSize, kFrameCentre, kContentOffset);
+    if (!contentLayer_) return false;
     initButton();
     initContent();
     openFrame([this] {
