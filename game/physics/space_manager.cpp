@@ -90,6 +90,8 @@ void SpaceManager::step(double dt) {
     } else {
         runSteps(dt);
     }
+    // The steps' deferred work, which may name them, is done.
+    retired_.clear();
     if (iterateFunc_) iterateFunc_(space_, eachFunc_);
 }
 

@@ -166,6 +166,7 @@ class SpaceManager {
     // Hands every registered pair back to the library's defaults, so that no callback runs.
     void muteCollisionCallbacks();
     static void removeInvocationAfterStep(cpSpace* space, void* invocation, void* manager);
+    void retireInvocation(SmgrInvocation* invocation);
     SmgrInvocation* findInvocation(unsigned int typeA, unsigned int typeB) const;
     void registerHandlers(SmgrInvocation* invocation,
                           std::initializer_list<CollisionMoment> moments);
@@ -188,5 +189,7 @@ class SpaceManager {
     double timeAccumulator_ = 0;
     bool cleanupBodyDependencies_ = true;
     std::vector<std::shared_ptr<SmgrInvocation>> invocations_;
+    // Replaced while the world was locked; freed at the end of step().
+    std::vector<std::shared_ptr<SmgrInvocation>> retired_;
     std::unordered_map<cpBody*, double> velocityLimits_;
 };

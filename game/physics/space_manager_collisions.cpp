@@ -90,8 +90,20 @@ void SpaceManager::addCollisionCallbackBetweenType(unsigned int typeA, unsigned 
     }
     auto invocation =
         std::make_shared<SmgrInvocation>(SmgrInvocation{typeA, typeB, std::move(function)});
+    retireInvocation(findInvocation(typeA, typeB));
     registerHandlers(invocation.get(), moments);
     invocations_.push_back(std::move(invocation));
+}
+
+// The entry replaced by a new registration of its pair leaves the list at once, so a removal
+// finds the new one. Inside a step it may be the callback running now, or the key of a removal
+// deferred to the end of the step: it stays alive until the step is over.
+void SpaceManager::retireInvocation(SmgrInvocation* invocation) {
+    auto it = std::find_if(invocations_.begin(), invocations_.end(),
+                           [invocation](const auto& held) { return held.get() == invocation; });
+    if (it == invocations_.end()) return;
+    if (isLocked()) retired_.push_back(std::move(*it));
+    invocations_.erase(it);
 }
 
 // Registering a pair again replaces its whole handler, as a fresh registration would.
@@ -127,8 +139,11 @@ SpaceManager::SmgrInvocation* SpaceManager::findInvocation(unsigned int typeA,
 }
 
 void SpaceManager::removeInvocationAfterStep(cpSpace*, void* invocation, void* manager) {
-    static_cast<SpaceManager*>(manager)->removeInvocationNow(
-        static_cast<SmgrInvocation*>(invocation));
+    auto* self = static_cast<SpaceManager*>(manager);
+    // A registration made since, in the same step, replaced the pair: the new one stays.
+    const bool held = std::any_of(self->invocations_.begin(), self->invocations_.end(),
+                                  [invocation](const auto& h) { return h.get() == invocation; });
+    if (held) self->removeInvocationNow(static_cast<SmgrInvocation*>(invocation));
 }
 
 void SpaceManager::muteCollisionCallbacks() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "game/physics/space_manager.h"
@@ -135,4 +136,63 @@ TEST_F(BallAndWall, ACallbackThatThrowsIsStoppedThereAndTheContactIsProcessed) {
     EXPECT_EQ(calls[CollisionMoment::Begin], 1);
     EXPECT_EQ(calls[CollisionMoment::Separate], 1);
     EXPECT_LT(ballSpeedX(), 0);
+}
+
+// The manager keeps one entry per pair: the latest registration, in either order, replaces the
+// entry itself, so the earlier function (and what it holds) goes, and a removal leaves nothing.
+TEST_F(BallAndWall, RegisteringAPairAgainReplacesItsEntryAndOneRemovalClearsIt) {
+    struct Case {
+        const char* name;
+        unsigned int againA, againB;
+    };
+    for (const Case& c : {Case{"same order", kBall, kWall}, Case{"other order", kWall, kBall}}) {
+        SCOPED_TRACE(c.name);
+        auto firstHold = std::make_shared<int>(1);
+        auto secondHold = std::make_shared<int>(2);
+        manager.addCollisionCallbackBetweenType(
+            kBall, kWall, [firstHold](CollisionMoment, cpArbiter*, cpSpace*) { return 1; });
+        manager.addCollisionCallbackBetweenType(
+            c.againA, c.againB, [secondHold](CollisionMoment, cpArbiter*, cpSpace*) { return 1; });
+        EXPECT_EQ(manager.getInvocationCount(), 1u);
+        EXPECT_EQ(firstHold.use_count(), 1) << "the replaced function is let go";
+        EXPECT_EQ(secondHold.use_count(), 2);
+        manager.removeCollisionCallbackBetweenType(kBall, kWall);
+        EXPECT_EQ(manager.getInvocationCount(), 0u);
+        EXPECT_EQ(secondHold.use_count(), 1);
+    }
+}
+
+// From inside the pair's own callback: the running function lives until the step is over, and
+// the new registration wins even over a removal made earlier in the same step.
+TEST_F(BallAndWall, ARegistrationFromInsideACallbackTakesOverAfterTheStep) {
+    struct Case {
+        const char* name;
+        bool removeFirst;
+    };
+    for (const Case& c : {Case{"replaced", false}, Case{"removed, then registered", true}}) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        cpBodySetPosition(cpShapeGetBody(ball), cpv(0, 0));
+        cpBodySetVelocity(cpShapeGetBody(ball), cpv(300, 0));
+        manager.rehashShape(ball);
+        auto firstHold = std::make_shared<int>(1);
+        int firstCalls = 0;
+        manager.addCollisionCallbackBetweenType(
+            kBall, kWall,
+            [&, firstHold](CollisionMoment, cpArbiter*, cpSpace*) {
+                ++firstCalls;
+                if (c.removeFirst) manager.removeCollisionCallbackBetweenType(kBall, kWall);
+                manager.addCollisionCallbackBetweenType(kBall, kWall, counting(1),
+                                                        {CollisionMoment::Separate});
+                EXPECT_EQ(*firstHold, 1) << "the running function is still whole";
+                return 1;
+            },
+            {CollisionMoment::Begin});
+        firstHold.reset();
+        run(60);
+        EXPECT_EQ(firstCalls, 1);
+        EXPECT_EQ(calls[CollisionMoment::Separate], 1);
+        EXPECT_EQ(manager.getInvocationCount(), 1u);
+        manager.removeCollisionCallbackBetweenType(kBall, kWall);
+    }
 }
