@@ -18,6 +18,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "hosts/desktop/window_input.h"
+#include "hosts/desktop/window_shake.h"
 
 // SDL 2 opens D-Bus (screen saver, input methods) and never shuts it down; the leak checker
 // reads this list when the program is built with it.
@@ -96,8 +97,9 @@ class WindowSession {
   private:
     void frame(double interval) {
         const WindowTilt::Reading g = tilt_.step(interval);
+        const WindowTilt::Reading felt = shake_.step(g);
         engine::Director& director = engine::Director::shared();
-        director.setAccelerometerReading(g.x, g.y, g.z);
+        director.setAccelerometerReading(felt.x, felt.y, felt.z);
         director.stepFrame(engine::Clock::kFrameDelta);
         if (screenshotWanted_) {
             screenshotWanted_ = false;
@@ -228,6 +230,9 @@ class WindowSession {
             case SDLK_f:
                 tilt_.layFlat();
                 break;
+            case SDLK_s:
+                shake_.start();
+                break;
             case SDLK_ESCAPE:
             case SDLK_BACKSPACE:
                 engine::Director::shared().queueBackKey();
@@ -245,6 +250,7 @@ class WindowSession {
     engine::Application& app_;
     WindowFingers fingers_;
     WindowTilt tilt_;
+    WindowShake shake_;
     unsigned shiftKeys_ = (SDL_GetModState() & KMOD_SHIFT) ? 1 : 0;
     unsigned ctrlKeys_ = (SDL_GetModState() & KMOD_CTRL) ? 1 : 0;
     bool quit_ = false;
