@@ -59,6 +59,8 @@ public final class JniTest {
 
         check(!ScreenSetting.nativeIsSetupFinished(), "screen metrics are not set up before launch");
         check(!AdvertisingActivity.nativeGetShowHouseAdState(), "house ad state starts false");
+        check(!NewsCenter.nativeNewsCenterAllowOpenDialog(),
+                "with no news delegate the Java part is told not to open the news dialog");
 
         GameRenderer.nativeSetPaths(resources, writable.toString());
         GameRenderer.nativeInit(720, 1280);
@@ -85,6 +87,7 @@ public final class JniTest {
         check(AdvertisingActivity.nativeGetShowHouseAdState(), "house ad shown once the title's entry has ended");
         check(AdvertisingActivity.nativeGetShowTitleIconAdState(), "title icon ad shown once the title is active");
         check(!AdvertisingActivity.nativeGetShowResultIconAdState(), "no result icon ad on the title");
+        check(NewsCenter.nativeNewsCenterAllowOpenDialog(), "the active title lets the news dialog open");
 
         GameRenderer.nativeTouchesBegin(0, 360, 640);
         frames(1);
@@ -92,19 +95,20 @@ public final class JniTest {
         frames(1);
         GameRenderer.nativeTouchesEnd(0, 380, 660);
         GameRenderer.nativeAccelerometer(0, -1, 0);
+        long exitSplashesBefore = count("AdvertisingActivity.showExitSplashAd");
         GameRenderer.nativeKeyBack();
         frames(60);
+        check(count("AdvertisingActivity.showExitSplashAd") == exitSplashesBefore + 1,
+                "the back key on the title shows the exit splash once");
+        Files.deleteIfExists(writable.resolve("inventory.xml"));
         GameRenderer.nativeOnPause();
+        check(Files.exists(writable.resolve("inventory.xml")), "going to the background saves the inventory");
         GameRenderer.nativeOnResume();
         frames(10);
-        check(true, "frames, touches, the back key and pause/resume run without failing");
 
-        check(!NewsCenter.nativeNewsCenterAllowOpenDialog() || true, "the news dialog question answers");
         NewsCenter.nativeNewsCenterPostNewsNewAppIconTrue();
         NewsCenter.nativeNewsCenterPostNewsNewAppIconFalse();
         GameActivity.nativeReviewAccepted("review_accepted_event");
-        GameActivity.nativeOnSignIn();
-        check(true, "callbacks from the Java part return");
 
         String progressReport = "GameActivity.reportScore BoardStageProgress 3";
         long reportsBefore = count(progressReport);
