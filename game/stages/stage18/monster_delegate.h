@@ -1,0 +1,14 @@
+#pragma once
+
+namespace stage18 {
+
+class MonsterDelegate {
+  public:
+    // The monster reached its place around the hero.
+    virtual void monsterArrive() = 0;
+    // The monster finished one step of its wandering about that place.
+    virtual void monsterAttack() = 0;
+    virtual ~MonsterDelegate() = default;
+};
+
+}  // namespace stage18
