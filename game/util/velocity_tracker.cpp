@@ -17,12 +17,19 @@ void VelocityTracker::startTracking(const engine::Point&) {
 }
 
 void VelocityTracker::addMovement(const engine::Point& point) {
+    addMovement(point, engine::Clock::now());
+}
+
+void VelocityTracker::addMovement(const engine::Point& point, double time) {
     tracking_ = true;
-    movements_.push_back({point, engine::Clock::now()});
+    movements_.push_back({point, time});
 }
 
 void VelocityTracker::updateResult() {
-    const double now = engine::Clock::now();
+    updateResult(engine::Clock::now());
+}
+
+void VelocityTracker::updateResult(double now) {
     std::erase_if(movements_, [&](const Movement& m) {
         const double ageMilliseconds = (now - m.time) * 1000.0;
         return ageMilliseconds * 0.001 > window_;

@@ -5,7 +5,8 @@
 #include "engine/base/geometry.h"
 
 // Average velocity of a dragging finger over its recent positions, stamped with
-// engine::Clock::now().
+// engine::Clock::now() unless the caller gives its own times (seconds on one clock, such as the
+// game time of engine::Clock::gameTime()).
 class VelocityTracker {
   public:
     VelocityTracker() = default;
@@ -16,8 +17,11 @@ class VelocityTracker {
     // Forgets everything; `point` itself is not recorded.
     void startTracking(const engine::Point& point);
     void addMovement(const engine::Point& point);
+    void addMovement(const engine::Point& point, double time);
     // Drops movements older than the window and recomputes the velocity; once per frame.
     void updateResult();
+    // `now` on the clock the movements were stamped with.
+    void updateResult(double now);
 
     // Points per second.
     const engine::Point& getAverageVelocity() const { return averageVelocity_; }
