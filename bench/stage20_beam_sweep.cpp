@@ -22,42 +22,20 @@
 #include "game/framework/game_proc.h"
 #include "game/stages/stage20/stage20.h"
 #include "support/engine_fixture.h"
+#include "support/stage_stand.h"
 
 namespace {
 
 constexpr float kTrackY = 224;
 
-struct BenchHost : GameProc {};
-
 class Duel {
   public:
-    Duel() {
-        milkatos::test::resetEngine();
-        folder_ = milkatos::test::makePrivateFolder("milkatos-bench");
-        engine::FileUtils::shared().setWritablePath(folder_.empty() ? "/tmp/" : folder_);
-        engine::Director& director = engine::Director::shared();
-
-        engine::Scene* scene = engine::create<engine::Scene>();
-        director.runWithScene(scene);
-        auto* host = engine::create<BenchHost>();
-        scene->addChild(host);
-        stage_ = engine::create<Stage20>(host);
-        host->addChild(stage_);
-        stage_->startGame();
-        fire();
-    }
-
-    ~Duel() {
-        engine::Director::shared().reset();
-        engine::AutoreleasePool::shared().drain();
-        std::error_code ec;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
-    }
+    Duel() : stage_(bench_.stand().start<Stage20>()) { fire(); }
 
     Stage20& stage() { return *stage_; }
     bool cruising() const { return stage_->state == Stage20::kStateCruise; }
 
-    void frame() { engine::Director::shared().stepFrame(); }
+    static void frame() { milkatos::test::BenchStand::frame(); }
 
     // A fresh row and the perfect swipe: from the left edge at 26 points a frame, timed to the
     // top of the ball's pulse.
@@ -85,7 +63,7 @@ class Duel {
         frame();
     }
 
-    std::string folder_;
+    milkatos::test::BenchStand bench_;
     Stage20* stage_ = nullptr;
 };
 

@@ -23,41 +23,21 @@
 #include "game/stages/stage40/stage40.h"
 #include "game/util/mersenne_twister.h"
 #include "support/engine_fixture.h"
+#include "support/stage_stand.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFewestHeroes = 30;
 
-struct BenchHost : GameProc {};
-
 class Field {
   public:
-    explicit Field(int balls) : balls_(balls) {
-        milkatos::test::resetEngine();
-        folder_ = milkatos::test::makePrivateFolder("milkatos-bench");
-        engine::FileUtils::shared().setWritablePath(folder_.empty() ? "/tmp/" : folder_);
-        engine::Director& director = engine::Director::shared();
-
-        engine::Scene* scene = engine::create<engine::Scene>();
-        director.runWithScene(scene);
-        auto* host = engine::create<BenchHost>();
-        scene->addChild(host);
-        stage_ = engine::create<Stage40>(host);
-        host->addChild(stage_);
-        stage_->startGame();
+    explicit Field(int balls) : balls_(balls), stage_(bench_.stand().start<Stage40>()) {
         auto* finger = new engine::Touch();
         finger->autorelease();
         finger->setTouchInfo(0, {160, 480 - 200}, 480);
         stage_->onTouchBegan(finger);
         refill();
-    }
-
-    ~Field() {
-        engine::Director::shared().reset();
-        engine::AutoreleasePool::shared().drain();
-        std::error_code ec;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
     }
 
     Stage40& stage() { return *stage_; }
@@ -83,7 +63,7 @@ class Field {
 
   private:
     int balls_;
-    std::string folder_;
+    milkatos::test::BenchStand bench_;
     Stage40* stage_ = nullptr;
 };
 

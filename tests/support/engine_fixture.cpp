@@ -68,6 +68,12 @@ void EngineTest::SetUp() {
     testAudio().clear();
 }
 
+int EngineTest::countEvents(const std::string& text) const {
+    int n = 0;
+    for (const std::string& e : events) n += e.find(text) != std::string::npos;
+    return n;
+}
+
 void EngineTest::TearDown() {
     engine::Director::shared().reset();
     engine::EventLog::off();

@@ -37,6 +37,8 @@ class EngineTest : public ::testing::Test {
     void tap(float x, float y);
     // Captures event-log lines from now on.
     void captureEvents();
+    // How many captured lines hold `text`.
+    int countEvents(const std::string& text) const;
     std::vector<std::string> events;
     std::string writableDir;
 };

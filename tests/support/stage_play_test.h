@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/base/ref.h"
@@ -12,25 +13,26 @@
 #include "game/persistence/inventory.h"
 #include "game/persistence/save_data.h"
 #include "support/engine_fixture.h"
+#include "support/stage_stand.h"
 
 namespace milkatos::test {
 
 // A stage played in a running scene under a stand-in host, from its start (state 1).
 class StagePlayTest : public EngineTest {
   protected:
-    struct Host : GameProc {};
+    using Host = StageStand::Host;
 
     void SetUp() override {
         EngineTest::SetUp();
         SaveData::purge();
         Inventory::purge();
-        scene = engine::create<engine::Scene>();
-        engine::Director::shared().runWithScene(scene);
-        host = engine::create<Host>();
-        scene->addChild(host);
+        stand_ = std::make_unique<StageStand>();
+        scene = stand_->scene();
+        host = stand_->host();
     }
     void TearDown() override {
         EngineTest::TearDown();
+        stand_.reset();
         Inventory::purge();
         SaveData::purge();
     }
@@ -38,9 +40,8 @@ class StagePlayTest : public EngineTest {
     // Builds the stage on the host, starts it and captures the events from then on.
     template <class Stage>
     Stage* play() {
-        Stage* stage = engine::create<Stage>(host);
-        host->addChild(stage);
-        stage->startGame();
+        Stage* stage = stand_->start<Stage>();
+        if (!stage) ADD_FAILURE() << "the stage could not be built";
         captureEvents();
         return stage;
     }
@@ -51,14 +52,11 @@ class StagePlayTest : public EngineTest {
         return stage->state == Game::kStateCleared;
     }
 
-    int countEvents(const std::string& text) const {
-        int n = 0;
-        for (const std::string& e : events) n += e.find(text) != std::string::npos;
-        return n;
-    }
-
     engine::Scene* scene = nullptr;
     Host* host = nullptr;
+
+  private:
+    std::unique_ptr<StageStand> stand_;
 };
 
 }  // namespace milkatos::test

@@ -98,14 +98,6 @@ class StageTest : public EngineTest {
         return nullptr;
     }
 
-    int countEvents(const std::string& part) const {
-        int n = 0;
-        for (const std::string& e : events) {
-            if (e.find(part) != std::string::npos) ++n;
-        }
-        return n;
-    }
-
     engine::Scene* scene = nullptr;
     TestHost* host = nullptr;
     RecordingGameDelegate delegate;

@@ -41,14 +41,6 @@ class DialogTest : public EngineTest {
         for (int i = 0; i < limit && !done(); ++i) frames(1);
         return done();
     }
-    int countEvents(const std::string& part) const {
-        int n = 0;
-        for (const std::string& e : events) {
-            if (e.find(part) != std::string::npos) ++n;
-        }
-        return n;
-    }
-
     engine::Scene* scene = nullptr;
     LocalKeyDispatcher keys;
     ClosedCounter closedCounter;
