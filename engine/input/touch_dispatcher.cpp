@@ -236,6 +236,11 @@ void TouchDispatcher::handleTouch(Phase phase, int id, Point viewPoint, float de
     }
 }
 
+Touch* TouchDispatcher::touchForFinger(int id) const {
+    auto found = touches_.find(id);
+    return found == touches_.end() ? nullptr : found->second.touch;
+}
+
 void TouchDispatcher::cancelAllTouches(float designHeight) {
     std::vector<std::pair<int, Point>> down;
     for (auto& [id, finger] : touches_) down.emplace_back(id, finger.touch->getLocationInView());

@@ -45,6 +45,8 @@ class TouchDispatcher {
     // Cancels every finger that is down (the app went to the background).
     void cancelAllTouches(float designHeight);
     size_t activeTouchCount() const { return touches_.size(); }
+    // The touch of finger `id` while that finger is down, or null.
+    Touch* touchForFinger(int id) const;
 
   private:
     struct Targeted {

@@ -78,9 +78,15 @@ void Menu::dropTrackedTouch() {
     if (item) item->unselected();
 }
 
+bool Menu::trackedFingerIsDown() const {
+    return trackedTouch_ && Director::shared().getTouchDispatcher().touchForFinger(
+                                trackedTouch_->getID()) == trackedTouch_.get();
+}
+
 bool Menu::onTouchBegan(Touch* touch) {
-    // Only this menu still holds a touch whose finger lifted while it was unregistered.
-    if (trackedTouch_ && trackedTouch_->getReferenceCount() == 1) dropTrackedTouch();
+    // The ended or cancelled event of a finger that lifted while the menu was unregistered never
+    // reached it; whoever else still holds that touch says nothing about the finger.
+    if (trackedTouch_ && !trackedFingerIsDown()) dropTrackedTouch();
     if (trackedTouch_ || !canClaim()) return false;
     MenuItem* item = itemForTouch(touch->getLocation());
     if (!item) return false;

@@ -59,8 +59,12 @@ class Menu : public Layer {
     void dropTrackedTouch();
     std::vector<MenuItem*> items() const;
 
+    // The tracked finger is down while the dispatcher still has that finger's touch.
+    bool trackedFingerIsDown() const;
+
     bool enabled_ = true;
-    // Retained, so a finger that lifted while the menu was not listening can be recognised.
+    // The finger followed from its press, known by its id. Retained, so that a later press of
+    // the same id (a new touch) is told apart from it.
     RefPtr<Touch> trackedTouch_;
     RefPtr<MenuItem> selectedItem_;
 };

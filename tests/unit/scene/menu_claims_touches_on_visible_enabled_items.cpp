@@ -29,6 +29,27 @@ class Catcher : public Layer {
     }
 };
 
+// Served before menus, claims every touch without swallowing it and keeps it for good.
+class Keeper : public Layer {
+  public:
+    std::vector<RefPtr<Touch>> kept;
+    bool init() override {
+        if (!Layer::init()) return false;
+        setTouchPriority(kMenuHandlerPriority - 1);
+        setTouchMode(TouchMode::OneByOne);
+        setTouchEnabled(true);
+        return true;
+    }
+    void registerWithTouchDispatcher() override {
+        Director::shared().getTouchDispatcher().addTargetedDelegate(this, getTouchPriority(),
+                                                                    false);
+    }
+    bool onTouchBegan(Touch* touch) override {
+        kept.push_back(touch);
+        return true;
+    }
+};
+
 class Receiver : public Ref {
   public:
     std::vector<Ref*> senders;
@@ -188,6 +209,49 @@ TEST_F(MenuTouches, AFingerLiftedWhileTouchesWereOffDoesNotJamTheMenu) {
     tap(200, 100);
     EXPECT_EQ(pressed, std::vector<Node*>{other});
     EXPECT_FALSE(item->isSelected());
+}
+
+// Another handler served before the menu keeps every touch it sees, as a stage does; the menu
+// still knows when its finger lifted while it was not listening.
+TEST_F(MenuTouches, ATouchKeptByAnotherOwnerDoesNotJamTheMenu) {
+    struct Case {
+        const char* name;
+        int liftedFinger;
+        int nextFinger;
+    };
+    const Case cases[] = {
+        {"a new finger", 0, 1},
+        {"the same finger pressed again", 0, 0},
+    };
+    auto* keeper = create<Keeper>();
+    scene->addChild(keeper);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pressed.clear();
+        down(100, 100, c.liftedFinger);
+        menu->setTouchEnabled(false);
+        up(100, 100, c.liftedFinger);
+        menu->setTouchEnabled(true);
+        down(200, 100, c.nextFinger);
+        EXPECT_TRUE(other->isSelected());
+        up(200, 100, c.nextFinger);
+        EXPECT_EQ(pressed, std::vector<Node*>{other});
+    }
+    EXPECT_GT(keeper->kept.size(), 2u);
+}
+
+// While its finger stays down the menu ignores others, also across its touches going off and on.
+TEST_F(MenuTouches, AFingerStillDownAfterTouchesCameBackOnStillHoldsTheMenu) {
+    down(100, 100, 0);
+    menu->setTouchEnabled(false);
+    menu->setTouchEnabled(true);
+    down(200, 100, 1);
+    EXPECT_FALSE(other->isSelected());
+    up(200, 100, 1);
+    up(100, 100, 0);  // unheard: the menu's claim went when it unregistered
+    EXPECT_TRUE(pressed.empty());
+    tap(200, 100);
+    EXPECT_EQ(pressed, std::vector<Node*>{other});
 }
 
 TEST_F(MenuTouches, PriorityChosenBeforeEnteringDecidesWhoIsServedFirst) {
