@@ -1,6 +1,5 @@
 #include "game/stages/stage01/stage01.h"
 
-#include "engine/actions/action_move.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/pit_fall.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -30,10 +30,7 @@ constexpr int kSwitchMenuZ = 1;
 constexpr int kFallingHeroZ = -2;
 
 constexpr float kDoorDelay = 0.25f;
-constexpr float kFallDelay = 1.0f / 6.0f;
-constexpr float kFallSeconds = 0.5f;
-constexpr engine::Point kFallDistance{0, -256};
-constexpr float kAfterFallDelay = 0.25f;
+constexpr PitFall kFall{1.0f / 6.0f, 0.5f, {0, -256}, 0.25f};
 
 }  // namespace
 
@@ -90,10 +87,5 @@ void Stage1::openPit() {
     playSound(se_pit);
     trapDoor_->setTextureRect(kDoorOpenRect);
     reorderChild(hero_, kFallingHeroZ);
-    hero_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kFallDelay),
-        engine::CallBlock::create([] { playSound(se_fall); }),
-        engine::MoveBy::create(kFallSeconds, kFallDistance),
-        engine::CallBlock::create([] { playSound(se_hero_down); }),
-        engine::DelayTime::create(kAfterFallDelay), createNextPhaseAction()));
+    hero_->runAction(createPitFallAction(kFall, createNextPhaseAction()));
 }

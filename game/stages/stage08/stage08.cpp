@@ -11,7 +11,6 @@
 #include "game/stages/stage08/press_machine.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
-#include "game/util/wave.h"
 
 namespace {
 constexpr int kStageIndex = 7;
@@ -31,8 +30,6 @@ constexpr int kPressZ = 2;
 
 constexpr float kFadeSeconds = 1;
 constexpr uint8_t kFadedOpacity = 128;
-// Bounces of the backgrounds per shake: the triangle wave has two cells per bounce.
-constexpr float kShakeCells = 6;
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -98,7 +95,7 @@ void Stage8::pressMachineOnPressStart() {
 
 void Stage8::pressMachineOnTouchDown() {
     pressArmed_ = false;
-    shakeTimeLeft_ = kShakeSeconds;
+    shake_.start();
 }
 
 void Stage8::pressMachineOnUpStart(float) {}
@@ -135,15 +132,7 @@ void Stage8::checkHit() {
 }
 
 void Stage8::updateShakeBG(float dt) {
-    if (shakeTimeLeft_ <= 0) return;
-    shakeTimeLeft_ -= dt;
-    if (shakeTimeLeft_ <= 0) {
-        shakeTimeLeft_ = 0;
-        backgroundLayer_->setPosition(engine::PointZero);
-        return;
-    }
-    const float k = 1 - shakeTimeLeft_ / kShakeSeconds;
-    backgroundLayer_->setPosition(0, -kShakeAmplitude * (1 - k) * Twave(kShakeCells * k, 0, 0, 0));
+    shake_.update(dt, backgroundLayer_);
 }
 
 // --- The defeat -------------------------------------------------------------------------------

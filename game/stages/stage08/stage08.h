@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/effects/background_shake.h"
 #include "game/framework/game.h"
 #include "game/stages/stage08/press_machine_delegate.h"
 
@@ -21,6 +22,8 @@ class Stage8 : public Game, public PressMachineDelegate {
     static constexpr int kPhaseFaded = 3;
     static constexpr float kShakeSeconds = 0.3f;
     static constexpr float kShakeAmplitude = 30;
+    // Bounces of the backgrounds per shake: the triangle wave has two cells per bounce.
+    static constexpr float kShakeCells = 6;
 
     using Game::init;
     virtual bool init(GameProc* host);
@@ -43,7 +46,7 @@ class Stage8 : public Game, public PressMachineDelegate {
     engine::MenuItemSprite* getSwitch() const { return switch_; }
     // True from an accepted press until its head touches down.
     bool isPressArmed() const { return pressArmed_; }
-    float getShakeTimeLeft() const { return shakeTimeLeft_; }
+    float getShakeTimeLeft() const { return shake_.getTimeLeft(); }
 
   private:
     void addPress();
@@ -53,5 +56,5 @@ class Stage8 : public Game, public PressMachineDelegate {
     engine::Layer* backgroundLayer_ = nullptr;
     engine::MenuItemSprite* switch_ = nullptr;
     bool pressArmed_ = false;
-    float shakeTimeLeft_ = 0;
+    BackgroundShake shake_{kShakeSeconds, kShakeAmplitude, kShakeCells};
 };

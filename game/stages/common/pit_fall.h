@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+
+namespace engine {
+class FiniteTimeAction;
+}
+
+// How a hero drops through an opened trapdoor or pit.
+struct PitFall {
+    // From the opening to the start of the drop.
+    float delay = 1.0f / 6.0f;
+    float seconds = 0.5f;
+    engine::Point distance{0, -256};
+    // From landing to `then`.
+    float after = 0.25f;
+};
+
+// The hero's drop: se_fall as he starts, the drop, se_hero_down as he lands, a pause, then `then`
+// (an action, usually the stage's next-phase or state action; may be null). Autoreleased.
+engine::FiniteTimeAction* createPitFallAction(const PitFall& fall, engine::FiniteTimeAction* then);
