@@ -21,7 +21,13 @@ public final class GameActivity {
     public static void openReviewDialogWithCallback(String title, String event) {
         CallLog.record("GameActivity.openReviewDialogWithCallback " + title + "|" + event);
     }
-    public static boolean checkReachabilityAndAlert() { return true; }
+    /** What checkReachabilityAndAlert answers. */
+    public static volatile boolean reachable = true;
+
+    public static boolean checkReachabilityAndAlert() {
+        CallLog.record("GameActivity.checkReachabilityAndAlert");
+        return reachable;
+    }
     public static void showProgressDialog() { CallLog.record("GameActivity.showProgressDialog"); }
     public static void hideProgressDialog() { CallLog.record("GameActivity.hideProgressDialog"); }
     public static void showLeaderboard() { CallLog.record("GameActivity.showLeaderboard"); }

@@ -49,12 +49,147 @@ public final class JniTest {
         for (int i = 0; i < n; i++) GameRenderer.nativeRender();
     }
 
+    private static void seconds(double s) {
+        frames((int) Math.round(s * 60));
+    }
+
+    /** A tap at a design point (320x480, origin at the lower left), as the view reports it in pixels. */
+    private static void tap(float x, float y) {
+        float px = ScreenSetting.nativeGetOriginX() + x * ScreenSetting.nativeGetScaleX();
+        float py = ScreenSetting.nativeGetOriginY() + (480 - y) * ScreenSetting.nativeGetScaleY();
+        GameRenderer.nativeTouchesBegin(0, px, py);
+        frames(1);
+        GameRenderer.nativeTouchesEnd(0, px, py);
+        frames(1);
+    }
+
+    /** The one recorded call that begins with {@code prefix}, or "" when there is not exactly one. */
+    private static String onlyCall(String prefix) {
+        List<String> found = CallLog.snapshot().stream().filter(c -> c.startsWith(prefix)).toList();
+        return found.size() == 1 ? found.get(0) : "";
+    }
+
+    /**
+     * The title's two platform buttons, then stage 8 from the stage select (through the how-to-play
+     * screen of a first play): its wall button, its switch pressed until the hero is caught, the
+     * result dialog's share buttons and its close button, which runs on into stage 9.
+     */
+    private static void playTheTitleAndStage8() {
+        seconds(1.5);
+        tap(160, 400); // closes the update dialog of this installation's first title
+        seconds(1);
+        tap(240, 156);
+        check(count("GameActivity.showLeaderboard") == 1, "the title's leaderboard button shows the leaderboard");
+        tap(240, 112);
+        check(count("NewsCenter.markAsReadNewAppIcon") == 1 && count("GameActivity.openHouseAppList") == 1,
+                "the title's more-apps button marks the new-app icon read and opens the list of apps");
+        tap(88, 156);
+        seconds(2);
+        check(called("AdvertisingActivity.showTitleIconAd false"), "the title hides its icon ad when it leaves");
+        check(!NewsCenter.nativeNewsCenterAllowOpenDialog(),
+                "once the title has left there is no news delegate, and the news dialog may not open");
+
+        tap(160, 256); // stage 8
+        seconds(2);
+        tap(160, 240); // the how-to-play screen leads on to the stage
+        seconds(3);
+        check(called("AdvertisingActivity.loadResultWebViewAd"), "the stage host loads the result web-view ad");
+        check(AdvertisingActivity.nativeGetResultWebViewAdStandby(), "the result web-view ad stands by during play");
+        tap(296, 408);
+        check(count("AdvertisingActivity.showWallAd") == 1, "the stage's ad button shows the wall");
+
+        for (int press = 0; press < 100 && !called("AdvertisingActivity.showResultIconAd true"); press++) {
+            tap(48, 112); // the switch
+            seconds(1.6);
+        }
+        check(called("AdvertisingActivity.showResultIconAd true"), "pressing the switch clears stage 8");
+        check(AdvertisingActivity.nativeGetShowResultIconAdState(), "the open result dialog shows its icon ad");
+        check(count("GameActivity.openReviewDialog ミルカトス物語") == 1,
+                "a clear from stage 5 on asks for a review under the game's Japanese title");
+
+        tap(60, 348);
+        tap(108, 348);
+        String tweet = "【ミルカトス物語】ステージ8クリア！ヒゲの勇者を倒した! #ミルカトス";
+        String twitter = onlyCall("SocialCenter.openTwitterPost ");
+        String line = onlyCall("SocialCenter.openLINEPost ");
+        check(twitter.startsWith("SocialCenter.openTwitterPost " + tweet) && twitter.endsWith("|"),
+                "the result dialog posts its Japanese tweet to Twitter with an empty extra (" + twitter + ")");
+        check(line.startsWith("SocialCenter.openLINEPost " + tweet) && line.endsWith("|"),
+                "the result dialog posts the same text to LINE (" + line + ")");
+
+        tap(272, 360);
+        seconds(3);
+        check(count("GameActivity.reportScore BoardStageProgress 8") == 1, "the first clear of stage 8 is reported");
+        check(called("AdvertisingActivity.showResultWebViewAd false"),
+                "the stage host hides the result web-view ad when it leaves");
+        check(!AdvertisingActivity.nativeGetShowResultIconAdState(), "the closed dialog's icon ad is hidden");
+        check(!AdvertisingActivity.nativeGetShowResultWebViewAdState(), "no result web-view ad is shown");
+        GameRenderer.nativeKeyBack(); // stage 9 to the title
+        seconds(3);
+    }
+
+    /** The facades no screen calls, through the test-only native methods of FacadeProbe. */
+    private static void callTheFacadesNoScreenCalls() {
+        System.loadLibrary("milkatos_jni_probe");
+        // Japanese text with a character outside the Basic Multilingual Plane (a surrogate pair).
+        String japanese = "ミルカトス物語の𠮷野家";
+        check(FacadeProbe.nativeRoundTrip(japanese).equals(japanese), "Japanese text survives Java → UTF-8 → Java");
+
+        FacadeProbe.nativeOpenURL("https://example.org/" + japanese);
+        check(count("GameActivity.openURL https://example.org/" + japanese) == 1, "openURL passes the URL on");
+
+        FacadeProbe.nativeOpenGameActivityPosts(japanese, null);
+        FacadeProbe.nativeOpenGameActivityPosts(japanese, "extra");
+        for (String post : List.of("openTwitterPost", "openLINEPost", "openFacebookPost")) {
+            check(count("GameActivity." + post + " " + japanese + "|") == 1,
+                    "GameActivity." + post + " passes a null extra as \"\"");
+            check(count("GameActivity." + post + " " + japanese + "|extra") == 1,
+                    "GameActivity." + post + " passes the extra on");
+        }
+        FacadeProbe.nativeOpenFacebookPost(japanese);
+        check(count("SocialCenter.openFacebookPost " + japanese + "|") == 1, "SocialCenter posts to Facebook");
+
+        FacadeProbe.nativeRequestReviewWithEvent("ミルカトス物語", "review_event");
+        FacadeProbe.nativeRequestReviewWithEvent("ミルカトス物語", null);
+        check(count("GameActivity.openReviewDialogWithCallback ミルカトス物語|review_event") == 1
+                        && count("GameActivity.openReviewDialogWithCallback ミルカトス物語|") == 1,
+                "the review dialog with a callback gets the title and the event, or \"\"");
+
+        GameActivity.reachable = false;
+        boolean unreachable = !FacadeProbe.nativeCheckReachabilityAndAlert();
+        GameActivity.reachable = true;
+        check(unreachable && FacadeProbe.nativeCheckReachabilityAndAlert(),
+                "the reachability check answers what the Java part returns");
+
+        int before = CallLog.snapshot().size();
+        FacadeProbe.nativeShowAndHideProgressDialog();
+        FacadeProbe.nativeMakeToast(japanese);
+        List<String> latest = CallLog.snapshot();
+        check(latest.subList(before, latest.size())
+                        .equals(List.of("GameActivity.showProgressDialog", "GameActivity.hideProgressDialog")),
+                "the progress dialog is shown and hidden; a toast, which this Java part lacks, is a quiet no-op");
+        check(!FacadeProbe.nativeAskNewAppAlert(), "askNewAppAlert answers false without the Java method");
+
+        FacadeProbe.nativeLogEvent(japanese);
+        check(count("GameAnalitics.logEvent " + japanese) == 1, "an analytics event passes its name on");
+        FacadeProbe.nativeShowAndReportAchievement("achievement.first", 7);
+        check(count("GameActivity.showAchievements") == 1 && count("GameActivity.reportAchievement achievement.first 7") == 1,
+                "achievements are shown and reported with their value");
+        FacadeProbe.nativeShowTitleSplashAdWithSkip();
+        check(count("AdvertisingActivity.showSplashAd") == 1, "the first title splash request shows the splash");
+
+        FacadeProbe.nativeRelayNotification(japanese);
+        GameActivity.nativeReviewAccepted(japanese);
+        check(count("GameAnalitics.logEvent " + japanese) == 2,
+                "the review callback posts its Japanese event name as it came from Java");
+    }
+
     public static void main(String[] args) throws Exception {
         String resources = args.length > 0 ? args[0] : "";
         Path writable = Files.createTempDirectory("milkatos-jni");
         Path program = args.length > 1 ? Paths.get(args[1])
                 : Paths.get(resources).resolveSibling("hosts/desktop/milkatos");
-        check(storeProgress(program, writable, 3), "the desktop program stores progress 3 (" + program + ")");
+        check(storeProgress(program, writable, 7), "the desktop program stores progress 7 (" + program + ")");
         System.loadLibrary("milkatos");
 
         check(!ScreenSetting.nativeIsSetupFinished(), "screen metrics are not set up before launch");
@@ -110,7 +245,7 @@ public final class JniTest {
         NewsCenter.nativeNewsCenterPostNewsNewAppIconFalse();
         GameActivity.nativeReviewAccepted("review_accepted_event");
 
-        String progressReport = "GameActivity.reportScore BoardStageProgress 3";
+        String progressReport = "GameActivity.reportScore BoardStageProgress 7";
         long reportsBefore = count(progressReport);
         GameActivity.nativeOnSignIn();
         check(count(progressReport) == reportsBefore + 1, "a sign-in re-reports the stored progress");
@@ -118,7 +253,15 @@ public final class JniTest {
         check(count(progressReport) == reportsBefore + 2, "the review callback's event name is posted as a notification");
         check(!called("GameActivity.reportScore BoardTimeAttack000"), "no best time is stored, so none is reported");
 
+        playTheTitleAndStage8();
+        callTheFacadesNoScreenCalls();
         List<String> calls = CallLog.snapshot();
+
+        List<String> faults = JavaMethods.standInFaults();
+        check(faults.isEmpty(), "the stand-ins declare exactly the bridge's Java methods " + faults);
+        List<JavaMethods.Entry> uncalled = JavaMethods.uncalled(calls);
+        check(uncalled.isEmpty(), "every Java method of the bridge was called " + uncalled);
+
         for (String c : calls) System.out.println("     call: " + c);
         if (failures > 0) {
             System.out.println(failures + " checks failed");
