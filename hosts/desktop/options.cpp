@@ -274,9 +274,12 @@ std::string helpText() {
         "  Shift + press         an extra finger that stays where it was pressed until Shift is "
         "released\n"
         "  Ctrl + drag           two fingers mirrored about where the drag began (pinch)\n"
+        "  Ctrl during a drag    a second finger mirrored about where the drag began; drag "
+        "back to pinch closed\n"
         "  arrow keys            tilt the device towards that side\n"
         "  U                     turn the device upside down\n"
         "  F                     lay the device flat\n"
+        "  S                     shake the device for a moment\n"
         "  Esc, Backspace        the back key\n"
         "  F12                   save a screenshot into the current folder\n";
     return text;

@@ -218,6 +218,7 @@ class WindowSession {
             case SDLK_LCTRL:
             case SDLK_RCTRL:
                 holdModifier(ctrlKeys_, code == SDLK_LCTRL ? 1 : 2, down);
+                if (down && !repeat) fingers_.ctrlPressed();
                 return;
             default:
                 break;

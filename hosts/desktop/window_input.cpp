@@ -39,8 +39,16 @@ void WindowFingers::press(engine::Point pixel, bool shift, bool ctrl) {
         pinchCentre_ = pixel;
         drag_ = Drag::Pinch;
     } else {
+        dragStart_ = pixel;
         drag_ = Drag::Finger;
     }
+}
+
+void WindowFingers::ctrlPressed() {
+    if (drag_ != Drag::Finger || down_[1]) return;
+    pinchCentre_ = dragStart_;
+    send(Phase::Began, 1, pinchCentre_ * 2 - at_[0]);
+    drag_ = Drag::Pinch;
 }
 
 void WindowFingers::move(engine::Point pixel) {

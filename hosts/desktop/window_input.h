@@ -11,7 +11,9 @@ namespace desktop {
 // What a mouse and a keyboard mean to a touch-screen game. Pixels are frame pixels, origin top
 // left. The left button is finger 0; with Shift a press adds a finger (ids 1-9) that stays where
 // it was pressed until Shift is released; with Ctrl a drag moves fingers 0 and 1 mirrored about
-// where it began (a pinch).
+// where it began (a pinch). Those two start together, so they can only spread; Ctrl pressed
+// during a plain drag puts finger 1 down mirrored about where the drag began, so dragging back
+// towards that point closes the pinch.
 class WindowFingers {
   public:
     using Sink = std::function<void(engine::TouchDispatcher::Phase, int id, engine::Point pixel)>;
@@ -21,6 +23,9 @@ class WindowFingers {
     void move(engine::Point pixel);
     void release(engine::Point pixel);
     void shiftReleased();
+    // During a plain drag: finger 1 goes down mirrored about where the drag began, and the drag
+    // goes on as a pinch. Otherwise nothing.
+    void ctrlPressed();
     // Every finger still down is cancelled (the window lost the focus).
     void cancelAll();
 
@@ -33,6 +38,7 @@ class WindowFingers {
     Sink sink_;
     Drag drag_ = Drag::None;
     engine::Point pinchCentre_;
+    engine::Point dragStart_;
     std::array<bool, kMaxFingers> down_{};
     std::array<engine::Point, kMaxFingers> at_{};
 };
