@@ -1,0 +1,126 @@
+#include "fuzz_entries.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/data/file_utils.h"
+#include "engine/data/property_list.h"
+#include "game/persistence/inventory.h"
+#include "game/persistence/save_data.h"
+#include "hosts/desktop/options.h"
+#include "hosts/desktop/script_reader.h"
+
+namespace milkatos::fuzz {
+namespace {
+
+// One private folder for the whole run, made on first use and removed at exit; in memory where
+// the machine offers it, since every save is synced to the disk.
+struct PrivateFolder {
+    PrivateFolder() {
+        char pattern[] = "/dev/shm/milkatos-fuzz-XXXXXX";
+        char fallback[] = "/tmp/milkatos-fuzz-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (!made) made = mkdtemp(fallback);
+        if (!made) std::abort();
+        path = std::string(made) + "/";
+    }
+    ~PrivateFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+const std::string& folder() {
+    static const PrivateFolder made;
+    return made.path;
+}
+
+void writeFile(const std::string& path, std::string_view bytes) {
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+}
+
+// The first byte says how many of the last bytes form the second file (up to 255), so a
+// mutation can grow or shrink either side.
+std::pair<std::string_view, std::string_view> splitPair(const uint8_t* data, size_t size) {
+    if (size == 0) return {};
+    const size_t second = std::min<size_t>(data[0], size - 1);
+    const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    return {rest.substr(0, rest.size() - second), rest.substr(rest.size() - second)};
+}
+
+void layFiles(const char* name, const uint8_t* data, size_t size) {
+    engine::FileUtils::shared().setWritablePath(folder());
+    const auto [file, signature] = splitPair(data, size);
+    writeFile(folder() + name, file);
+    writeFile(folder() + "." + name, signature);
+}
+
+}  // namespace
+
+void propertyList(const uint8_t* data, size_t size) {
+    std::string error;
+    engine::Dictionary* dict =
+        engine::parsePropertyList({reinterpret_cast<const char*>(data), size}, &error);
+    if (dict) {
+        std::string out;
+        formatPropertyList(*dict, out, &error);
+    }
+    engine::AutoreleasePool::shared().drain();
+}
+
+void saveStore(const uint8_t* data, size_t size) {
+    SaveData::purge();
+    layFiles(SaveData::kFileName, data, size);
+    SaveData* store = SaveData::sharedSaveData();
+    const int progress = store->getIntegerForKey("BoardStageProgress");
+    store->getStringForKey("BoardTimeAttack000");
+    store->setIntegerForKey("BoardStageProgress", progress + 1);
+    SaveData::purge();
+    engine::AutoreleasePool::shared().drain();
+}
+
+void inventory(const uint8_t* data, size_t size) {
+    Inventory::purge();
+    layFiles("inventory.xml", data, size);
+    Inventory* items = Inventory::sharedInstance();
+    items->load();
+    items->getItem(0);
+    items->addItem(3);
+    items->commit();
+    Inventory::purge();
+    engine::AutoreleasePool::shared().drain();
+}
+
+void script(const uint8_t* data, size_t size) {
+    desktop::readScript({reinterpret_cast<const char*>(data), size}, "fuzz.play");
+}
+
+void options(const uint8_t* data, size_t size) {
+    std::vector<std::string> args{"milkatos"};
+    std::string current;
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] == 0) {
+            args.push_back(current);
+            current.clear();
+        } else {
+            current += static_cast<char>(data[i]);
+        }
+    }
+    args.push_back(current);
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    desktop::parseOptions(static_cast<int>(argv.size()), argv.data(), "/assets");
+}
+
+}  // namespace milkatos::fuzz
