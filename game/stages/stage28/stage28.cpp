@@ -1,0 +1,155 @@
+#include "game/stages/stage28/stage28.h"
+
+#include "engine/actions/action_scale.h"
+#include "engine/actions/call_block.h"
+#include "engine/actions/delay_time.h"
+#include "engine/actions/sequence.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/sprite.h"
+#include "game/stages/stage28/hero28.h"
+#include "game/stages/stage28/stage28_press_machine.h"
+#include "game/util/node_helper.h"
+#include "game/util/play_sound.h"
+#include "game/util/sound_names.h"
+#include "game/util/wave.h"
+
+namespace {
+constexpr int kStageIndex = 27;
+constexpr const char* kSheet = "lv28_obj.png";
+
+constexpr engine::Rect kBoxRect{64, 0, 48, 40};
+constexpr engine::Point kBoxTopLeft{40, 168};
+constexpr int kBoxZ = 0;
+
+// The press stands on its head, 40 points of it below the anchor: at rest the head's bottom
+// edge is on the ground at y 120, over the box.
+constexpr float kPressFootHeight = 40;
+constexpr engine::Point kPressRest{8, 160};
+constexpr engine::Size kPressMargin{16, 16};
+constexpr int kPressZ = 2;
+constexpr int kHeroZ = 0;
+
+constexpr float kFlattenSeconds = 0.2f;
+constexpr float kAfterFlattenDelay = 1.0f / 3.0f;
+// Bounces of the backgrounds per shake: the triangle wave has two cells per bounce.
+constexpr float kShakeCells = 6;
+}  // namespace
+
+// --- Set-up -----------------------------------------------------------------------------------
+
+bool Stage28::init(GameProc* host) {
+    if (!Game::init(host, kStageIndex)) return false;
+    setTouchMode(engine::TouchMode::OneByOne);
+    setTouchPriority(0);
+    setTouchEnabled(true);
+
+    backgroundLayer_ = engine::create<engine::Layer>();
+    addBackgrounds(backgroundLayer_, "mainbg_up3.png", "mainbg_low3.png");
+    addChild(backgroundLayer_, 0);
+
+    if (engine::Sprite* box = engine::Sprite::create(kSheet, kBoxRect)) {
+        box->setAnchorPoint({0, 1});
+        box->setPosition(kBoxTopLeft);
+        addChild(box, kBoxZ);
+    }
+    if (!addPress()) return false;
+
+    hero28_ = engine::create<Hero28>(kStageIndex, pressOriginalPos_);
+    if (!hero28_) return false;
+    hero_ = hero28_;
+    addChild(hero28_, kHeroZ);
+    return true;
+}
+
+bool Stage28::addPress() {
+    pressMachine_ = Stage28PressMachine::create();
+    if (!pressMachine_) return false;
+    const engine::Size& size = pressMachine_->getContentSize();
+    pressMachine_->setAnchorPoint({0, kPressFootHeight / size.height});
+    pressMachine_->setPosition(kPressRest);
+    pressOriginalPos_ = kPressRest;
+    pressMachine_->setOriginalPos(pressOriginalPos_);
+    pressMachine_->setDelegate(this);
+    addChild(pressMachine_, kPressZ);
+    return true;
+}
+
+// --- Input ------------------------------------------------------------------------------------
+
+// The screen's top-left button lies inside the press's box; its menu comes first and keeps the
+// touches it takes.
+bool Stage28::onTouchBegan(engine::Touch* touch) {
+    if (state != kStatePlaying) return false;
+    if (pressMachine_->state != Stage28PressMachine::kStateHeld) return false;
+    if (!NodeHelper::touchInNode(pressMachine_, touch, kPressMargin)) return false;
+    activeTouch_ = touch;
+    return true;
+}
+
+void Stage28::onTouchMoved(engine::Touch*) {}
+
+void Stage28::onTouchEnded(engine::Touch*) {
+    activeTouch_ = nullptr;
+}
+
+void Stage28::onTouchCancelled(engine::Touch*) {
+    activeTouch_ = nullptr;
+}
+
+void Stage28::pressMachineOnPressStart() {
+    hero28_->pressMachineStart();
+}
+
+// Only a hero already at the box is crushed: one still on his way has turned back.
+void Stage28::pressMachineOnTouchDown() {
+    shakeTimeLeft_ = kShakeSeconds;
+    if (hero28_->state != Hero28::kStateAtBox) return;
+    crushHero();
+    setState(kStateCrushed);
+}
+
+// --- Per frame --------------------------------------------------------------------------------
+
+void Stage28::update(float dt) {
+    switch (state) {
+        case kStatePlaying:
+            pressMachine_->manualUpdate(dt, activeTouch_);
+            if (pressMachine_->getUpperTimer() > kLureSeconds) {
+                pressMachine_->setUpperTimer(0);
+                hero28_->moveToBox();
+            }
+            break;
+        case kStateCrushed:
+            if (phase == kPhaseFlattened) {
+                time += dt;
+                if (time > kClearDelay) setState(kStateCleared);
+            }
+            break;
+        default:
+            Game::update(dt);
+            return;
+    }
+    updateShakeBG(dt);
+}
+
+void Stage28::updateShakeBG(float dt) {
+    if (shakeTimeLeft_ <= 0) return;
+    shakeTimeLeft_ -= dt;
+    if (shakeTimeLeft_ <= 0) {
+        shakeTimeLeft_ = 0;
+        backgroundLayer_->setPosition(engine::PointZero);
+        return;
+    }
+    const float k = 1 - shakeTimeLeft_ / kShakeSeconds;
+    backgroundLayer_->setPosition(0, -kShakeAmplitude * (1 - k) * Twave(kShakeCells * k, 0, 0, 0));
+}
+
+// --- The defeat -------------------------------------------------------------------------------
+
+void Stage28::crushHero() {
+    hero28_->die();
+    hero28_->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(kFlattenSeconds, 1, 0),
+        engine::CallBlock::create([] { playSound(se_hero_down); }),
+        engine::DelayTime::create(kAfterFlattenDelay), createNextPhaseAction()));
+}
