@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/actions/action_move.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/pit_fall.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -45,10 +45,7 @@ constexpr engine::Point kHintCorner{136, 376};
 constexpr int kHintZ = 0;
 
 constexpr float kDoorOpenDelay = 0.25f;
-constexpr float kFallDelay = 1.0f / 3.0f;
-constexpr float kFallSeconds = 0.5f;
-constexpr engine::Point kFallDrop{0, -256};
-constexpr float kFallenDelay = 0.25f;
+constexpr PitFall kFall{1.0f / 3.0f, 0.5f, {0, -256}, 0.25f};
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -137,11 +134,6 @@ void Stage6::fallHero() {
             playSound(se_pit);
             trapDoor_->setTextureRect(kOpenTrapDoorRect);
             reorderChild(hero_, kFallingHeroZ);
-            hero_->runAction(engine::Sequence::create(
-                engine::DelayTime::create(kFallDelay),
-                engine::CallBlock::create([] { playSound(se_fall); }),
-                engine::MoveBy::create(kFallSeconds, kFallDrop),
-                engine::CallBlock::create([] { playSound(se_hero_down); }),
-                engine::DelayTime::create(kFallenDelay), createNextPhaseAction()));
+            hero_->runAction(createPitFallAction(kFall, createNextPhaseAction()));
         })));
 }

@@ -15,7 +15,6 @@
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
-#include "game/util/wave.h"
 
 namespace {
 constexpr int kStageIndex = 6;
@@ -48,8 +47,6 @@ constexpr float kShadowStartScale = 0.1f;
 
 constexpr float kFlattenSeconds = 0.2f;
 constexpr float kFlattenedPause = 1.0f / 3.0f;
-// Bounces of the backgrounds per shake: the triangle wave has two cells per bounce.
-constexpr float kShakeCells = 6;
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -151,7 +148,7 @@ void Stage7::update(float dt) {
         case kPhaseImpact:
             flattenHero();
             nextPhase();
-            shakeTimeLeft_ = kShakeSeconds;
+            shake_.start();
             break;
         case kPhaseFlattened:
             setState(kStateCleared);
@@ -163,15 +160,7 @@ void Stage7::update(float dt) {
 }
 
 void Stage7::updateShakeBG(float dt) {
-    if (shakeTimeLeft_ <= 0) return;
-    shakeTimeLeft_ -= dt;
-    if (shakeTimeLeft_ <= 0) {
-        shakeTimeLeft_ = 0;
-        backgroundLayer_->setPosition(engine::PointZero);
-        return;
-    }
-    const float k = 1 - shakeTimeLeft_ / kShakeSeconds;
-    backgroundLayer_->setPosition(0, -kShakeAmplitude * (1 - k) * Twave(kShakeCells * k, 0, 0, 0));
+    shake_.update(dt, backgroundLayer_);
 }
 
 // --- The defeat -------------------------------------------------------------------------------

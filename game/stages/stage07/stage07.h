@@ -2,6 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/input/touch.h"
+#include "game/effects/background_shake.h"
 #include "game/framework/game.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ class Stage7 : public Game {
     static constexpr float kBoltLockedX = 72;
     static constexpr float kShakeSeconds = 0.3f;
     static constexpr float kShakeAmplitude = 30;
+    // Bounces of the backgrounds per shake: the triangle wave has two cells per bounce.
+    static constexpr float kShakeCells = 6;
 
     using Game::init;
     virtual bool init(GameProc* host);
@@ -46,7 +49,7 @@ class Stage7 : public Game {
     engine::Layer* getBackgroundLayer() const { return backgroundLayer_; }
     // The touch dragging the bolt; null when none does.
     engine::Touch* getBoltTouch() const { return boltTouch_; }
-    float getShakeTimeLeft() const { return shakeTimeLeft_; }
+    float getShakeTimeLeft() const { return shake_.getTimeLeft(); }
 
   private:
     void initLever();
@@ -59,5 +62,5 @@ class Stage7 : public Game {
     // Held, so a touch that is gone can never be taken for it.
     engine::RefPtr<engine::Touch> boltTouch_;
     engine::Layer* backgroundLayer_ = nullptr;
-    float shakeTimeLeft_ = 0;
+    BackgroundShake shake_{kShakeSeconds, kShakeAmplitude, kShakeCells};
 };

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/actions/action_move.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/pit_fall.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
@@ -47,10 +47,7 @@ constexpr int kHeroZ = 0;
 constexpr int kFallingHeroZ = -2;
 
 constexpr float kDoorOpenDelay = 0.25f;
-constexpr float kFallDelay = 1.0f / 6.0f;
-constexpr float kFallSeconds = 0.5f;
-constexpr engine::Point kFallDrop{0, -256};
-constexpr float kFallenDelay = 0.25f;
+constexpr PitFall kFall{1.0f / 6.0f, 0.5f, {0, -256}, 0.25f};
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -181,12 +178,7 @@ void Stage9::fallHero() {
             playSound(se_pit);
             trapDoor_->setTextureRect(kOpenTrapDoorRect);
             reorderChild(hero_, kFallingHeroZ);
-            hero_->runAction(engine::Sequence::create(
-                engine::DelayTime::create(kFallDelay),
-                engine::CallBlock::create([] { playSound(se_fall); }),
-                engine::MoveBy::create(kFallSeconds, kFallDrop),
-                engine::CallBlock::create([] { playSound(se_hero_down); }),
-                engine::DelayTime::create(kFallenDelay),
-                engine::CallBlock::create([this] { setState(kStateFallen); })));
+            hero_->runAction(createPitFallAction(
+                kFall, engine::CallBlock::create([this] { setState(kStateFallen); })));
         })));
 }
