@@ -161,7 +161,8 @@ class Run {
     }
 
     void playMonkey(StepPlayer& player) {
-        Monkey monkey(seed_ ^ kMonkeySalt);
+        Monkey monkey(seed_ ^ kMonkeySalt,
+                      options_.monkeyInStage ? Monkey::Reach::InStage : Monkey::Reach::WholeGame);
         const engine::Director& director = engine::Director::shared();
         const uint64_t deadline =
             director.getFrameCount() + framesForSeconds(*options_.monkeySeconds);
@@ -226,6 +227,9 @@ int runHeadless(const Options& o) {
     }
     if (!run.play(script, error)) return fail(error);
     run.writeEnd();
+    // The run ends as a closed window does: the game goes to the background, so what a phone
+    // would have on disk then (the inventory, the stores) is in the writable folder.
+    app.applicationDidEnterBackground();
     return 0;
 }
 

@@ -10,9 +10,16 @@ namespace {
 using Phase = engine::TouchDispatcher::Phase;
 
 constexpr double kWidth = 320, kHeight = 480;  // design points
+
+// The stage's top buttons: back to the stage select at the left, share and more games at the
+// right, their centres at y 408.
+bool onTopButtons(double x, double y) {
+    constexpr double kBottom = 380, kTop = 436, kLeftEnd = 52, kRightStart = 228;
+    return y >= kBottom && y <= kTop && (x <= kLeftEnd || x >= kRightStart);
+}
 }  // namespace
 
-Monkey::Monkey(uint32_t seed) : generator_(seed) {}
+Monkey::Monkey(uint32_t seed, Reach reach) : generator_(seed), reach_(reach) {}
 
 // Written out by hand rather than with std::uniform_*_distribution, whose results differ
 // between standard libraries: a seed must replay the same gestures everywhere.
@@ -33,6 +40,13 @@ double Monkey::pointY() {
     return std::round(uniform(0, kHeight));
 }
 
+std::pair<double, double> Monkey::startPoint() {
+    for (;;) {
+        const double x = pointX(), y = pointY();
+        if (reach_ == Reach::WholeGame || !onTopButtons(x, y)) return {x, y};
+    }
+}
+
 std::vector<ScriptStep> Monkey::nextGesture() {
     std::vector<ScriptStep> out;
     const int roll = whole(0, 99);
@@ -46,7 +60,7 @@ std::vector<ScriptStep> Monkey::nextGesture() {
         pinch(out);
     } else if (roll < 82) {
         tilt(out);
-    } else if (roll < 96) {
+    } else if (roll < 96 || reach_ == Reach::InStage) {
         pause(out);
     } else {
         out.push_back(ScriptStep::back());
@@ -56,21 +70,24 @@ std::vector<ScriptStep> Monkey::nextGesture() {
 }
 
 void Monkey::taps(std::vector<ScriptStep>& out) {
-    const double x = pointX(), y = pointY();
+    const auto [x, y] = startPoint();
     const int count = whole(0, 4) == 0 ? whole(2, 4) : 1;
     for (int i = 0; i < count; ++i) appendTap(out, x, y);
     out.push_back(ScriptStep::advance(static_cast<uint64_t>(whole(0, 20))));
 }
 
 void Monkey::drag(std::vector<ScriptStep>& out) {
-    appendDrag(out, pointX(), pointY(), pointX(), pointY(), uniform(0.05, 1.2));
+    // One draw after the other: the order of a call's arguments is the compiler's choice.
+    const auto [x, y] = startPoint();
+    const double toX = pointX(), toY = pointY();
+    appendDrag(out, x, y, toX, toY, uniform(0.05, 1.2));
 }
 
 void Monkey::fingers(std::vector<ScriptStep>& out) {
     const int count = whole(2, 5);
     std::vector<std::pair<double, double>> at;
     for (int f = 0; f < count; ++f) {
-        at.emplace_back(pointX(), pointY());
+        at.push_back(startPoint());
         out.push_back(ScriptStep::touch(Phase::Began, f, at[f].first, at[f].second));
         if (whole(0, 1)) out.push_back(ScriptStep::advance(static_cast<uint64_t>(whole(1, 6))));
     }
@@ -93,7 +110,9 @@ void Monkey::fingers(std::vector<ScriptStep>& out) {
 
 void Monkey::pinch(std::vector<ScriptStep>& out) {
     // Both fingers stay on the screen, as they must on a device.
-    const double cx = pointX(), cy = pointY();
+    auto [cx, cy] = startPoint();
+    // Side by side, the fingers may reach a top button that the centre misses.
+    if (reach_ == Reach::InStage && onTopButtons(0, cy)) cy = 379;
     const double widest = 2 * std::min(cx, kWidth - cx);
     appendPinch(out, cx, cy, std::round(uniform(0, widest)), std::round(uniform(0, widest)),
                 uniform(0.1, 1.0));

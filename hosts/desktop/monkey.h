@@ -13,7 +13,12 @@ namespace desktop {
 // numbers are the same with or without it; the same seed gives the same gestures.
 class Monkey {
   public:
-    explicit Monkey(uint32_t seed);
+    // InStage: never the back key, and no gesture starts on the top buttons of a stage (back to
+    // the stage select, share, more games), so the monkey plays the stage it is in and the ones
+    // a clear runs on to.
+    enum class Reach { WholeGame, InStage };
+
+    explicit Monkey(uint32_t seed, Reach reach = Reach::WholeGame);
 
     // The next gesture as primitive steps; every finger it puts down it lifts again.
     std::vector<ScriptStep> nextGesture();
@@ -23,6 +28,8 @@ class Monkey {
     int whole(int low, int high);
     double pointX();
     double pointY();
+    // A point where a gesture may start.
+    std::pair<double, double> startPoint();
 
     void taps(std::vector<ScriptStep>& out);
     void drag(std::vector<ScriptStep>& out);
@@ -32,6 +39,7 @@ class Monkey {
     void pause(std::vector<ScriptStep>& out);
 
     std::mt19937 generator_;
+    Reach reach_;
 };
 
 }  // namespace desktop

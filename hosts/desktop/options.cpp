@@ -164,6 +164,13 @@ const std::vector<Flag>& flags() {
          "after the script, random taps, drags, fingers, tilts and back keys for that much game "
          "time, from a generator seeded by --seed",
          true, seconds("--monkey", false, [](Options& o, double t) { o.monkeySeconds = t; })},
+        {"--monkey-in-stage", nullptr,
+         "the monkey stays in the stages: no back key and no touch on the stage's top buttons",
+         true,
+         [](Options& o, std::string_view) {
+             o.monkeyInStage = true;
+             return std::string();
+         }},
     };
     return table;
 }

@@ -28,6 +28,7 @@ struct Options {
     bool frameGiven = false;
     std::string resources;  // the folder holding resources-sd/ and resources-hd/
     std::optional<double> monkeySeconds;
+    bool monkeyInStage = false;
 };
 
 struct ParsedOptions {
