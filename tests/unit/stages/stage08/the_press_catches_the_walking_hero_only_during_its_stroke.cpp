@@ -113,7 +113,8 @@ TEST_F(ThePressOfStage8, IgnoresTheSwitchOnceTheHeroIsHit) {
 TEST_F(ThePressOfStage8, ShakesTheBackgroundsDownThreeTimesFor0_3SecondsOnImpact) {
     Stage8* stage = playWithHeroAt(kLeftStopX);
     tap(kSwitchX, kSwitchY);
-    while (stage->getShakeTimeLeft() == 0) frames(1);
+    for (int i = 0; i < 600 && stage->getShakeTimeLeft() == 0; ++i) frames(1);
+    ASSERT_GT(stage->getShakeTimeLeft(), 0) << "the head never touched down";
     engine::Layer* backgrounds = stage->getBackgroundLayer();
     float deepest = 0, previous = 0, beforePrevious = 0;
     int bounces = 0, shaking = 0;
