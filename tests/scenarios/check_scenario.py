@@ -13,6 +13,9 @@ Header lines (comments anywhere in the file, one directive each):
   # twice: identical   run a second time; both logs must be byte for byte the same
   # screenshot: WxH    pass --screenshot to a temporary file, which must be a WxH PNG; add
                        "not-blank" to also want more than one colour in it
+  # saved: FILE TEXT   after the run, FILE in the run's writable folder holds TEXT; the checker
+                       then gives the run a fresh folder of its own (--save-dir)
+  # unsaved: FILE TEXT after the run, FILE does not hold TEXT (or is missing)
 EVENT is a whole log line ("2.517 scene GameScene") or a line without its time ("scene GameScene");
 a trailing "*" matches any line that starts with the text before it.
 Every run is also checked for: only event lines on stdout, a last line "T end FRAMES" with
@@ -35,7 +38,7 @@ def read_directives(path):
     directives = []
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
-            m = re.match(r"^\s*#\s*(flags|script|exit|expect|reject|stderr|twice|screenshot):\s?(.*?)\s*$", line)
+            m = re.match(r"^\s*#\s*(flags|script|exit|expect|reject|stderr|twice|screenshot|saved|unsaved):\s?(.*?)\s*$", line)
             if m:
                 directives.append((m.group(1), m.group(2), number))
     return directives
@@ -110,9 +113,23 @@ def run(program, args):
     return done.returncode, done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace")
 
 
+def saved_text(folder, name):
+    """The text of the file `name` in `folder`, or None when it cannot be read."""
+    try:
+        with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
 def check(program, path, extra):
     directives = read_directives(path)
+    saves = None
+    if any(k in ("saved", "unsaved") for k, _, _ in directives):
+        saves = tempfile.TemporaryDirectory(prefix="milkatos-saves-")
     args = ["--headless"]
+    if saves:
+        args += ["--save-dir", os.path.join(saves.name, "first")]
     if not any(k == "script" and v == "none" for k, v, _ in directives):
         args += ["--script", path]
     for kind, value, _ in directives:
@@ -166,8 +183,19 @@ def check(program, path, extra):
                 problems.append(f"line {number}: rejected event appeared: {hit}")
         elif kind == "stderr" and value not in err:
             problems.append(f"line {number}: stderr lacks '{value}'")
+        elif kind in ("saved", "unsaved"):
+            name, _, text = value.partition(" ")
+            content = saved_text(os.path.join(saves.name, "first"), name)
+            if kind == "saved" and (content is None or text not in content):
+                problems.append(f"line {number}: {name} does not hold '{text}' after the run")
+            elif kind == "unsaved" and content is not None and text in content:
+                problems.append(f"line {number}: {name} holds '{text}' after the run")
         elif kind == "twice" and value == "identical":
-            again = run(program, args)
+            again_args = args
+            if saves:
+                again_args = [os.path.join(saves.name, "again") if a == os.path.join(saves.name, "first") else a
+                              for a in args]
+            again = run(program, again_args)
             if again[1] != out or again[0] != status:
                 problems.append("a second run with the same flags and seed printed a different log")
 
