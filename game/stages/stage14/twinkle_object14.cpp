@@ -21,7 +21,6 @@ bool TwinkleObject14::onTouchBegan(engine::Touch* touch) {
     engine::RetainGuard keep(this);
     playSound(se_get_item);
     Inventory::sharedInstance()->addItem(kItemId);
-    if (getDelegate()) getDelegate()->twinkleObjectTouched();
     removeFromParentAndCleanup(true);
     return true;
 }
