@@ -1,12 +1,12 @@
 #include "hosts/desktop/window_input.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace desktop {
 namespace {
 using Phase = engine::TouchDispatcher::Phase;
 
-constexpr double kLeanDegrees = 60;
 // Time constant of the easing: the reading is most of the way there after a quarter second.
 constexpr double kEaseSeconds = 0.08;
 
@@ -90,12 +90,19 @@ WindowTilt::Reading WindowTilt::target() const {
     Reading side{dx - along * rest_.x, dy - along * rest_.y, -along * rest_.z};
     const double sideLength = length(side);
     if (sideLength < 1e-9) return rest_;
-    const double lean = kLeanDegrees * M_PI / 180;
+    const double lean = leanDegrees_ * M_PI / 180;
     const double c = std::cos(lean), s = std::sin(lean) / sideLength;
     return {rest_.x * c + side.x * s, rest_.y * c + side.y * s, rest_.z * c + side.z * s};
 }
 
+bool WindowTilt::anyArrowHeld() const {
+    return held_[Left] || held_[Right] || held_[Up] || held_[Down];
+}
+
 WindowTilt::Reading WindowTilt::step(double seconds) {
+    leanDegrees_ = anyArrowHeld()
+                       ? std::min(kLeanDegrees, leanDegrees_ + kLeanRampDegreesPerSecond * seconds)
+                       : 0;
     const Reading goal = target();
     const double k = 1 - std::exp(-seconds / kEaseSeconds);
     Reading next{now_.x + (goal.x - now_.x) * k, now_.y + (goal.y - now_.y) * k,
