@@ -35,11 +35,12 @@ long lengthOf(FILE* file) {
     return length;
 }
 
-// The signature file's text, or false when it is missing, unreadable or too large to be ours.
+// The two lines of a signature file.
 std::string signatureLines(long salt, const std::string& digest) {
     return std::to_string(salt) + "\n" + digest + "\n";
 }
 
+// The signature file's text, or false when it is missing, unreadable or too large to be ours.
 bool readSignatureText(const std::string& path, std::string& text) {
     FilePtr file = openForReading(path);
     if (!file || !isRegularFile(file.get())) return false;

@@ -26,8 +26,8 @@ class SaveData {
     static const std::string& getXMLFilePath();
     // The signature file's path.
     static std::string getSignatureFilePath();
-    // Replaces the save file with an empty document and signs it; true when the document was
-    // written.
+    // Replaces the save file with an empty document and signs it; true when the document and its
+    // signature are both in place.
     static bool createXMLFile();
     // Nothing to do: every set has reached the disk already.
     void flush() {}
