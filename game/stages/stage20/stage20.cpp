@@ -369,7 +369,7 @@ void Stage20::throwFirstSweptHero() {
     const float degrees = 60 + 20 * (2 * uniform48() - 1);
     const float seconds = kThrowDistance / std::clamp(velocity_.x, 512.0f, 2048.0f);
     throwOffTrack(hero, thrownCount_, {29.0f / 62.0f, 22.0f / 64.0f}, {front + 14.5f, 0}, rotation,
-                  degrees, seconds, engine::Hide::create());
+                  degrees, seconds, engine::RemoveSelf::create());
 }
 
 void Stage20::throwOffTrack(engine::Sprite* sprite, int z, const engine::Point& anchor,

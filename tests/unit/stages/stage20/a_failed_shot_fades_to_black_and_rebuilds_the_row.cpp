@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/util/sound_names.h"
@@ -29,8 +31,8 @@ TEST_F(Stage20Test, AShotThatRunsOutOfSpeedFadesOutAndComesBackToAFreshRow) {
     EXPECT_EQ(stage->getWorldLayer()->getPosition(), Stage20::kTrackOrigin);
     frames(1);
     EXPECT_EQ(stage->getRemainingCounter()->getValue(), Stage20::kHeroCount);
-    // Thrown heroes of the failed try stay in their batch.
-    EXPECT_EQ(stage->getThrownBatch()->getChildrenCount(), thrown);
+    // The heroes of the failed try left the batch when their flights ended.
+    EXPECT_EQ(stage->getThrownBatch()->getChildrenCount(), 0);
 }
 
 TEST_F(Stage20Test, AShotJustShortOfPerfectStartsTheDuelButStallsAgainstTheSuperHero) {
@@ -48,19 +50,23 @@ TEST_F(Stage20Test, AShotJustShortOfPerfectStartsTheDuelButStallsAgainstTheSuper
     EXPECT_EQ(countEvents("sound se_hero_down"), 0);
 }
 
-TEST_F(Stage20Test, TheThrownHeroesOfEveryTryStayInOneBatchThatGrowsPast999) {
-    int tries = 0;
-    while (stage->getThrownBatch()->getChildrenCount() <= Stage20::kHeroCount && tries < 40) {
+// A thrown hero leaves the batch when his flight ends, so retry after retry the batch holds
+// only the heroes still in the air and never grows.
+TEST_F(Stage20Test, TheThrownBatchHoldsOnlyTheHeroesInFlightHoweverOftenTheShotIsRetried) {
+    int mostInFlight = 0;
+    for (int tries = 0; tries < 12; ++tries) {
         swipe(0, kTrackY, 26, 0, 12, 20);
         lift();
-        ++tries;
-        ASSERT_TRUE(framesUntilState(Stage20::kStateRetry, 20 * kFrames));
+        for (int i = 0; i < 20 * kFrames && stage->state != Stage20::kStateRetry; ++i) {
+            frames(1);
+            mostInFlight = std::max(mostInFlight, stage->getThrownBatch()->getChildrenCount());
+        }
+        ASSERT_EQ(stage->state, Stage20::kStateRetry);
         ASSERT_TRUE(framesUntilState(Stage20::kStateAim, 3 * kFrames));
+        EXPECT_EQ(stage->getThrownBatch()->getChildrenCount(), 0);
     }
-    EXPECT_GT(tries, 1);
-    EXPECT_GT(stage->getThrownBatch()->getChildrenCount(), Stage20::kHeroCount);
-    EXPECT_GE(stage->getThrownBatch()->getCapacity(),
-              static_cast<unsigned>(stage->getThrownBatch()->getChildrenCount()));
+    EXPECT_GT(mostInFlight, 0);
+    EXPECT_LT(mostInFlight, 100);
 }
 
 TEST_F(Stage20Test, LeavingTheSceneStopsBothLoopsAndThePendingPowerSound) {

@@ -58,12 +58,10 @@ TEST_F(Stage20Test, TheDuelEndsAndTheClearFollowsTheThrowAfterHalfASecond) {
 
 TEST_F(Stage20Test, SweptHeroesFlyOffAtMostOncePerFourHundredthsOfASecond) {
     perfectSwipe();
-    const int before = stage->getThrownBatch()->getChildrenCount();
     captureEvents();
     frames(kFrames);
-    const int thrown = stage->getThrownBatch()->getChildrenCount() - before;
     // One frame is 1/60 s, so the 0.04 s spacing lets one hero go every third frame.
+    const int thrown = countEvents("sound se_attack");
     EXPECT_EQ(thrown, kFrames / 3);
-    EXPECT_EQ(countEvents("sound se_attack"), thrown);
     EXPECT_GT(stage->getKillCount(), 5 * thrown);
 }
