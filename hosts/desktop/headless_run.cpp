@@ -81,14 +81,15 @@ class HeadlessEngine {
         engine::Clock::useFixedStep();
         engine::View::shared().setFrameSize(static_cast<float>(o.frameWidth),
                                             static_cast<float>(o.frameHeight));
-        // Frames are drawn into the null renderer; a screenshot needs its textures and labels
-        // made by the software renderer from the start.
+        // No frame is drawn: nothing would see it, and building the draw list would be most of
+        // a frame's cost. A screenshot builds its own frame, with textures and labels that the
+        // software renderer made from the start.
         engine::Renderer* maker = &renderer_;
         if (!o.screenshot.empty()) {
             if (engine::Renderer* software = headlessRenderer()) maker = software;
         }
         engine::Renderer::setCurrent(maker);
-        engine::Director::shared().setRenderer(&renderer_);
+        engine::Director::shared().setRenderer(nullptr);
         engine::SoundEngine::shared().setBackend(std::make_unique<engine::NullAudio>());
         engine::FileUtils::shared().setResourceRoot(o.resources);
         engine::FileUtils::shared().setWritablePath(writablePath);
