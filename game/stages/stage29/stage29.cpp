@@ -1,12 +1,10 @@
 #include "game/stages/stage29/stage29.h"
 
-#include "engine/actions/action_move.h"
-#include "engine/actions/call_block.h"
-#include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/input/gestures/pinch_gesture_recognizer.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/pit_fall.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -26,10 +24,7 @@ constexpr engine::Point kHeroTopLeft{132, 240};
 constexpr int kFallingHeroZ = -2;
 
 constexpr float kFullyOpen = 1;
-constexpr float kFallDelay = 1.0f / 6.0f;
-constexpr float kFallSeconds = 0.5f;
-constexpr engine::Point kFallDistance{0, -256};
-constexpr float kAfterFallDelay = 0.25f;
+constexpr PitFall kFall;
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -103,10 +98,5 @@ void Stage29::update(float dt) {
 
 void Stage29::dropHero() {
     reorderChild(hero_, kFallingHeroZ);
-    hero_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kFallDelay),
-        engine::CallBlock::create([] { playSound(se_fall); }),
-        engine::MoveBy::create(kFallSeconds, kFallDistance),
-        engine::CallBlock::create([] { playSound(se_hero_down); }),
-        engine::DelayTime::create(kAfterFallDelay), createNextPhaseAction()));
+    hero_->runAction(createPitFallAction(kFall, createNextPhaseAction()));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/actions/action_move.h"
 #include "engine/actions/action_scale.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/pit_fall.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
@@ -51,10 +51,7 @@ constexpr float kLeastRate = 0.1f;
 constexpr float kMostMeasuredRate = 0.9f;
 
 constexpr float kTrapdoorDelay = 0.25f;
-constexpr float kFallDelay = 1.0f / 6.0f;
-constexpr float kFallSeconds = 0.5f;
-constexpr engine::Point kFallDistance{0, -256};
-constexpr float kAfterFallDelay = 0.25f;
+constexpr PitFall kFall;
 constexpr float kAfterFallenSeconds = 0.5f;
 }  // namespace
 
@@ -217,12 +214,7 @@ void Stage34::fallHero() {
             playSound(se_pit);
             trapdoor_->setTextureRect(kTrapdoorOpenRect);
             reorderChild(hero_, kFallingHeroZ);
-            hero_->runAction(engine::Sequence::create(
-                engine::DelayTime::create(kFallDelay),
-                engine::CallBlock::create([] { playSound(se_fall); }),
-                engine::MoveBy::create(kFallSeconds, kFallDistance),
-                engine::CallBlock::create([] { playSound(se_hero_down); }),
-                engine::DelayTime::create(kAfterFallDelay),
-                engine::CallBlock::create([this] { setState(kStateFallen); })));
+            hero_->runAction(createPitFallAction(
+                kFall, engine::CallBlock::create([this] { setState(kStateFallen); })));
         })));
 }
