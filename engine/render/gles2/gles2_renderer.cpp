@@ -1,0 +1,440 @@
+#include "engine/render/gles2/gles2_renderer.h"
+
+#include <GLES2/gl2.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/base/log.h"
+#include "engine/render/sdl2/font_cache.h"
+#include "engine/render/sdl2/text_rasterizer.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPlaceholderPoints = 1024;
+constexpr int kPlaceholderPixels = 256;
+constexpr int kPlaceholderCell = 2;  // texels: 8-point squares once stretched over 1024 points
+constexpr uint32_t kMaxBatchVertices = 65536;
+
+// What the vertex buffer holds: the queue's vertex with its texture coordinates clamped to the
+// texture, as the SDL renderer clamps them, so a rectangle listed past its sheet's edge looks
+// the same on both.
+struct GlVertex {
+    float x, y, u, v;
+    uint8_t r, g, b, a;
+};
+static_assert(sizeof(GlVertex) == 20);
+
+GLuint newTexture(GLint filter) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+// Uploads RGBA bytes, rows from the top; 0 when the driver refuses them (too large for it).
+GLuint uploadRgba(const void* pixels, int width, int height, GLint filter) {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    const GLuint name = newTexture(filter);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (glGetError() == GL_NO_ERROR) return name;
+    glDeleteTextures(1, &name);
+    return 0;
+}
+
+// Any SDL surface as tightly packed RGBA rows.
+GLuint uploadSurface(SDL_Surface* surface, GLint filter) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return 0;
+    std::vector<uint8_t> packed;
+    const void* pixels = rgba->pixels;
+    const int row = rgba->w * 4;
+    if (rgba->pitch != row) {
+        packed.resize(static_cast<size_t>(row) * rgba->h);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(
+                packed.data() + static_cast<size_t>(y) * row,
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                row);
+        pixels = packed.data();
+    }
+    const GLuint name = uploadRgba(pixels, rgba->w, rgba->h, filter);
+    SDL_FreeSurface(rgba);
+    return name;
+}
+
+void setBlend(BlendMode blend) {
+    if (blend == BlendMode::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+std::unique_ptr<Gles2Renderer> Gles2Renderer::create() {
+    std::unique_ptr<Gles2Renderer> renderer(new Gles2Renderer());
+    if (!renderer->buildContextObjects()) return nullptr;
+    return renderer;
+}
+
+Gles2Renderer::Gles2Renderer() : fonts_(std::make_unique<FontCache>()) {}
+
+Gles2Renderer::~Gles2Renderer() {
+    for (auto& [texture, entry] : textures_) {
+        releaseName(entry.name);
+        texture->setup(texture->getPixelsWide(), texture->getPixelsHigh(),
+                       texture->getContentScale(), nullptr, nullptr);
+    }
+    textures_.clear();
+    fonts_.reset();
+    for (GLuint name : {placeholder_, white_}) {
+        if (name) glDeleteTextures(1, &name);
+    }
+    for (GLuint buffer : {vertexBuffer_, indexBuffer_}) {
+        if (buffer) glDeleteBuffers(1, &buffer);
+    }
+    program_.destroy();
+}
+
+bool Gles2Renderer::buildContextObjects() {
+    if (!program_.build()) return false;
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    return true;
+}
+
+bool Gles2Renderer::resetContext() {
+    for (auto& [texture, entry] : textures_) entry.name = 0;
+    placeholder_ = white_ = 0;
+    vertexBuffer_ = indexBuffer_ = 0;
+    return buildContextObjects();
+}
+
+void Gles2Renderer::setOutputSize(int width, int height) {
+    outputWidth_ = std::max(0, width);
+    outputHeight_ = std::max(0, height);
+}
+
+size_t Gles2Renderer::liveTextureCount() const {
+    size_t count = (placeholder_ != 0) + (white_ != 0);
+    for (const auto& [texture, entry] : textures_)
+        count += entry.name != 0 && entry.name != placeholder_;
+    return count;
+}
+
+// --- Textures --------------------------------------------------------------------------------
+
+void Gles2Renderer::releaseName(unsigned name) {
+    if (name && name != placeholder_) {
+        const GLuint handle = name;
+        glDeleteTextures(1, &handle);
+    }
+}
+
+void Gles2Renderer::adopt(Texture& texture, int pixelsWide, int pixelsHigh, float contentScale,
+                          Entry entry) {
+    auto found = textures_.find(&texture);
+    if (found != textures_.end()) releaseName(found->second.name);
+    texture.setup(pixelsWide, pixelsHigh, contentScale, nullptr, this);
+    textures_[&texture] = std::move(entry);
+}
+
+bool Gles2Renderer::loadTexture(Texture& texture, const std::string& fullPath, float contentScale) {
+    SDL_Surface* image = IMG_Load(fullPath.c_str());
+    if (!image) return false;
+    const int w = image->w, h = image->h;
+    Entry entry;
+    entry.source = Source::File;
+    entry.name = uploadSurface(image, GL_LINEAR);
+    SDL_FreeSurface(image);
+    if (!entry.name) return false;
+    adopt(texture, w, h, contentScale, std::move(entry));
+    return true;
+}
+
+unsigned Gles2Renderer::placeholderName() {
+    if (placeholder_) return placeholder_;
+    std::vector<uint8_t> pixels(static_cast<size_t>(kPlaceholderPixels) * kPlaceholderPixels * 4);
+    for (int y = 0; y < kPlaceholderPixels; ++y) {
+        for (int x = 0; x < kPlaceholderPixels; ++x) {
+            const bool magenta = ((x / kPlaceholderCell) + (y / kPlaceholderCell)) % 2 == 0;
+            uint8_t* p = &pixels[(static_cast<size_t>(y) * kPlaceholderPixels + x) * 4];
+            p[0] = magenta ? 255 : 0;
+            p[1] = 0;
+            p[2] = magenta ? 255 : 0;
+            p[3] = 255;
+        }
+    }
+    placeholder_ = uploadRgba(pixels.data(), kPlaceholderPixels, kPlaceholderPixels, GL_NEAREST);
+    return placeholder_;
+}
+
+unsigned Gles2Renderer::whiteName() {
+    if (white_) return white_;
+    const uint8_t texel[4] = {255, 255, 255, 255};
+    white_ = uploadRgba(texel, 1, 1, GL_NEAREST);
+    return white_;
+}
+
+void Gles2Renderer::makePlaceholder(Texture& texture, float contentScale) {
+    const int side = static_cast<int>(std::lround(kPlaceholderPoints * contentScale));
+    Entry entry;
+    entry.source = Source::Placeholder;
+    entry.name = placeholderName();
+    adopt(texture, side, side, contentScale, std::move(entry));
+}
+
+void Gles2Renderer::destroyTexture(Texture& texture) {
+    auto found = textures_.find(&texture);
+    if (found == textures_.end()) return;
+    releaseName(found->second.name);
+    textures_.erase(found);
+}
+
+unsigned Gles2Renderer::nameFor(Texture* texture) {
+    auto found = textures_.find(texture);
+    if (found == textures_.end()) {
+        // Made while another backend was current. Text cannot be rasterised again from the
+        // texture alone, so it stays out of the picture.
+        if (texture->getPath().empty()) return 0;
+        if (texture->isPlaceholder() ||
+            !loadTexture(*texture, texture->getPath(), texture->getContentScale()))
+            makePlaceholder(*texture, texture->getContentScale());
+        return textures_[texture].name;
+    }
+    Entry& entry = found->second;
+    if (entry.name) return entry.name;
+    switch (entry.source) {
+        case Source::Empty:
+            return 0;
+        case Source::Placeholder:
+            entry.name = placeholderName();
+            return entry.name;
+        case Source::Text: {
+            int w = 0, h = 0;
+            uploadText(entry, texture->getContentScale(), w, h);
+            return entry.name;
+        }
+        case Source::File:
+            break;
+    }
+    if (!loadTexture(*texture, texture->getPath(), texture->getContentScale())) {
+        makePlaceholder(*texture, texture->getContentScale());
+        texture->setPlaceholder(true);
+    }
+    return textures_[texture].name;
+}
+
+// --- Text ------------------------------------------------------------------------------------
+
+Size Gles2Renderer::measureText(const std::string& text, const std::string& fontName,
+                                float fontSize) {
+    const float scale = std::max(0.01f, TextureCache::shared().getContentScale());
+    TTF_Font* font = fonts_->get(fontName, static_cast<int>(std::lround(fontSize * scale)));
+    if (!font) return {0, 0};
+    int w = 0, h = 0;
+    measureTextPixels(font, text, w, h);
+    return {w / scale, h / scale};
+}
+
+bool Gles2Renderer::uploadText(Entry& entry, float contentScale, int& width, int& height) {
+    TTF_Font* font =
+        fonts_->get(entry.fontName, static_cast<int>(std::lround(entry.fontSize * contentScale)));
+    width = height = 0;
+    if (font) measureTextPixels(font, entry.text, width, height);
+    entry.name = 0;
+    if (SDL_Surface* surface =
+            width > 0 ? rasterizeText(font, entry.text, {255, 255, 255, 255}) : nullptr) {
+        entry.name = uploadSurface(surface, GL_LINEAR);
+        SDL_FreeSurface(surface);
+    }
+    return entry.name != 0;
+}
+
+TextImage Gles2Renderer::renderText(const std::string& text, const std::string& fontName,
+                                    float fontSize, float contentScale) {
+    contentScale = contentScale > 0 ? contentScale : 1;
+    Entry entry;
+    entry.source = Source::Text;
+    entry.text = text;
+    entry.fontName = fontName;
+    entry.fontSize = fontSize;
+    int w = 0, h = 0;
+    auto* texture = new Texture();
+    if (!uploadText(entry, contentScale, w, h)) entry.source = Source::Empty;
+    adopt(*texture, std::max(w, 1), std::max(h, 1), contentScale, std::move(entry));
+    TextImage image;
+    image.texture = texture;
+    texture->release();
+    image.size = {w / contentScale, h / contentScale};
+    return image;
+}
+
+// --- Frames ----------------------------------------------------------------------------------
+
+void Gles2Renderer::buildBatches(const RenderQueue& queue) {
+    batches_.clear();
+    indices_.clear();
+    const std::vector<uint32_t>& source = queue.indices();
+    for (const DrawCommand& command : queue.commands()) {
+        if (command.indexCount == 0) continue;
+        const unsigned name = command.texture ? nameFor(command.texture) : whiteName();
+        if (!name) continue;
+        // Whole triangles into batches whose vertices lie within 16-bit reach of their base.
+        const uint32_t end = command.firstIndex + command.indexCount;
+        for (uint32_t first = command.firstIndex; first + 2 < end;) {
+            uint32_t low = source[first], high = source[first];
+            uint32_t last = first;
+            while (last + 2 < end) {
+                const uint32_t a =
+                    std::min({low, source[last], source[last + 1], source[last + 2]});
+                const uint32_t b =
+                    std::max({high, source[last], source[last + 1], source[last + 2]});
+                if (b - a >= kMaxBatchVertices) break;
+                low = a;
+                high = b;
+                last += 3;
+            }
+            const uint32_t count = last - first;
+            batches_.push_back(
+                {name, command.blend, static_cast<uint32_t>(indices_.size()), count, low});
+            for (uint32_t i = first; i < last; ++i)
+                indices_.push_back(static_cast<uint16_t>(source[i] - low));
+            first = last;
+        }
+    }
+}
+
+void Gles2Renderer::uploadGeometry(const RenderQueue& queue) {
+    const std::vector<Vertex>& source = queue.vertices();
+    vertexBytes_.resize(source.size() * sizeof(GlVertex));
+    auto* out = reinterpret_cast<GlVertex*>(vertexBytes_.data());
+    for (size_t i = 0; i < source.size(); ++i) {
+        const Vertex& v = source[i];
+        out[i] = {v.position.x,
+                  v.position.y,
+                  std::clamp(v.u, 0.0f, 1.0f),
+                  std::clamp(v.v, 0.0f, 1.0f),
+                  v.color.r,
+                  v.color.g,
+                  v.color.b,
+                  v.color.a};
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes_.size()), vertexBytes_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices_.size() * sizeof(uint16_t)), indices_.data(),
+                 GL_STREAM_DRAW);
+}
+
+// Everything the frame relies on is set here: the app or the window may have left any state.
+void Gles2Renderer::setUpFrame(Size designSize, Rect viewPort, Size frameSize) {
+    if (frameSize.width <= 0 || frameSize.height <= 0) frameSize = {320, 480};
+    const int outW =
+        outputWidth_ > 0 ? outputWidth_ : static_cast<int>(std::lround(frameSize.width));
+    const int outH =
+        outputHeight_ > 0 ? outputHeight_ : static_cast<int>(std::lround(frameSize.height));
+    lastWidth_ = outW;
+    lastHeight_ = outH;
+    if (designSize.width <= 0 || designSize.height <= 0) designSize = frameSize;
+    const float sx = outW / frameSize.width, sy = outH / frameSize.height;
+    const float left = viewPort.origin.x * sx, bottom = viewPort.origin.y * sy;
+    const float kx = viewPort.size.width * sx / designSize.width;
+    const float ky = viewPort.size.height * sy / designSize.height;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, outW, outH);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DITHER);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(std::lround(left)), static_cast<GLint>(std::lround(bottom)),
+              static_cast<GLsizei>(std::lround(viewPort.size.width * sx)),
+              static_cast<GLsizei>(std::lround(viewPort.size.height * sy)));
+    glEnable(GL_BLEND);
+    program_.use(2 * kx / outW, 2 * ky / outH, 2 * left / outW - 1, 2 * bottom / outH - 1);
+    glActiveTexture(GL_TEXTURE0);
+    for (GLuint attribute : {Gles2Program::kPositionAttribute, Gles2Program::kTexCoordAttribute,
+                             Gles2Program::kColorAttribute})
+        glEnableVertexAttribArray(attribute);
+}
+
+void Gles2Renderer::drawBatches() {
+    unsigned bound = 0;
+    for (const Batch& batch : batches_) {
+        if (batch.texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            bound = batch.texture;
+        }
+        setBlend(batch.blend);
+        const auto base = static_cast<uintptr_t>(batch.baseVertex) * sizeof(GlVertex);
+        glVertexAttribPointer(Gles2Program::kPositionAttribute, 2, GL_FLOAT, GL_FALSE,
+                              sizeof(GlVertex),
+                              reinterpret_cast<const void*>(base + offsetof(GlVertex, x)));
+        glVertexAttribPointer(Gles2Program::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE,
+                              sizeof(GlVertex),
+                              reinterpret_cast<const void*>(base + offsetof(GlVertex, u)));
+        glVertexAttribPointer(Gles2Program::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE,
+                              sizeof(GlVertex),
+                              reinterpret_cast<const void*>(base + offsetof(GlVertex, r)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(batch.firstIndex) *
+                                                     sizeof(uint16_t)));
+        ++drawCalls_;
+    }
+}
+
+void Gles2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
+                              Size frameSize) {
+    drawCalls_ = 0;
+    if (!program_.isBuilt()) return;
+    buildBatches(queue);
+    setUpFrame(designSize, viewPort, frameSize);
+    uploadGeometry(queue);
+    drawBatches();
+    for (GLuint attribute : {Gles2Program::kPositionAttribute, Gles2Program::kTexCoordAttribute,
+                             Gles2Program::kColorAttribute})
+        glDisableVertexAttribArray(attribute);
+    glDisable(GL_SCISSOR_TEST);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+bool Gles2Renderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
+    width = lastWidth_;
+    height = lastHeight_;
+    if (width <= 0 || height <= 0) return false;
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> upsideDown(row * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+    rgba.resize(upsideDown.size());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rgba.data() + static_cast<size_t>(y) * row,
+                    upsideDown.data() + static_cast<size_t>(height - 1 - y) * row, row);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gles2/gles2_program.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class FontCache;
+
+// Draws with OpenGL ES 2.0 alone into the surface current on the calling thread: the app's GL
+// surface on a phone, an EGL pbuffer in tests, an SDL window with an ES 2 context on the desktop.
+// Every call must come from the thread that owns that context. Every run of commands that shares
+// a texture and a blend mode is one glDrawElements (a run of more than 65,536 vertices is split,
+// as ES 2 indices are 16 bits). Texture coordinates: v = 0 is the image's top row.
+//
+// Each texture remembers what made it (its file, or its text and font), so after the context is
+// lost (resetContext in the new one) every texture is made again the next time it is drawn, or
+// at once when the texture cache reloads it.
+class Gles2Renderer : public Renderer {
+  public:
+    // In the context current on this thread. Null, with one message on stderr, when the shader
+    // cannot be built there.
+    static std::unique_ptr<Gles2Renderer> create();
+    // Deletes its GL objects in the current context. Textures it made are detached (left empty,
+    // not freed), so they never call back into it.
+    ~Gles2Renderer() override;
+    Gles2Renderer(const Gles2Renderer&) = delete;
+    Gles2Renderer& operator=(const Gles2Renderer&) = delete;
+
+    // The old context is gone (its objects with it) and a new one is current: forgets every GL
+    // name without deleting it and builds the shader again. False when it cannot be built.
+    bool resetContext();
+
+    bool loadTexture(Texture& texture, const std::string& fullPath, float contentScale) override;
+    // A magenta and black checkerboard, 1024 points square, shared by every missing image.
+    void makePlaceholder(Texture& texture, float contentScale) override;
+    void destroyTexture(Texture& texture) override;
+    // Measured at the texture cache's content scale, so it agrees with renderText there.
+    Size measureText(const std::string& text, const std::string& fontName, float fontSize) override;
+    TextImage renderText(const std::string& text, const std::string& fontName, float fontSize,
+                         float contentScale) override;
+    // Clears to black, then draws the design area into `viewPort` (frame pixels, origin lower
+    // left, scaled when the drawable is not `frameSize` pixels). Nothing reaches the letterbox.
+    void drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
+                   Size frameSize) override;
+
+    // The drawable's size in pixels when it differs from the frame size (a high-density window);
+    // 0 × 0 (the default) means the frame size.
+    void setOutputSize(int width, int height);
+    // The drawable as RGBA bytes, rows from the top, read back after the last frame.
+    bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
+
+    int drawCallsLastFrame() const { return drawCalls_; }
+    // Textures that hold a GL texture now (the shared placeholder and white counted once each).
+    size_t liveTextureCount() const;
+
+  private:
+    enum class Source : uint8_t { File, Placeholder, Text, Empty };
+    struct Entry {
+        Source source = Source::File;
+        unsigned name = 0;  // 0: not uploaded in the current context
+        std::string text, fontName;
+        float fontSize = 0;
+    };
+    struct Batch {
+        unsigned texture;
+        BlendMode blend;
+        uint32_t firstIndex;  // into the 16-bit index list
+        uint32_t indexCount;
+        uint32_t baseVertex;
+    };
+
+    Gles2Renderer();
+    bool buildContextObjects();
+    void adopt(Texture& texture, int pixelsWide, int pixelsHigh, float contentScale, Entry entry);
+    void releaseName(unsigned name);
+    unsigned placeholderName();
+    unsigned whiteName();
+    bool uploadText(Entry& entry, float contentScale, int& width, int& height);
+    // The GL texture for a command's texture, made again after a lost context, loaded again when
+    // another backend made it; 0 when it shows nothing.
+    unsigned nameFor(Texture* texture);
+    void buildBatches(const RenderQueue& queue);
+    void uploadGeometry(const RenderQueue& queue);
+    void setUpFrame(Size designSize, Rect viewPort, Size frameSize);
+    void drawBatches();
+
+    Gles2Program program_;
+    unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
+    unsigned placeholder_ = 0, white_ = 0;
+    std::unique_ptr<FontCache> fonts_;
+    std::unordered_map<Texture*, Entry> textures_;
+    std::vector<Batch> batches_;
+    std::vector<uint16_t> indices_;
+    std::vector<uint8_t> vertexBytes_;
+    int outputWidth_ = 0, outputHeight_ = 0;
+    int lastWidth_ = 0, lastHeight_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine
