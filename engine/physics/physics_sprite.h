@@ -29,6 +29,9 @@ class PhysicsSprite : public Sprite {
     float getRotation() const override;
     void setRotation(float degrees) override;
 
+  protected:
+    bool isTransformCacheable() const override { return !body_; }
+
   private:
     bool followsBodyAngle() const { return body_ && !ignoreBodyRotation_; }
 

@@ -1,11 +1,28 @@
 #include "engine/render/render_queue.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void RenderQueue::clear() {
     commands_.clear();
     vertices_.clear();
     indices_.clear();
+}
+
+bool RenderQueue::outsideCullRect(const Vertex* vertices, size_t count) const {
+    if (!culling_ || count == 0) return false;
+    float minX = vertices[0].position.x, maxX = minX;
+    float minY = vertices[0].position.y, maxY = minY;
+    for (size_t i = 1; i < count; ++i) {
+        const Point& p = vertices[i].position;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return maxX < cull_.getMinX() || minX > cull_.getMaxX() || maxY < cull_.getMinY() ||
+           minY > cull_.getMaxY();
 }
 
 void RenderQueue::push(Texture* texture, BlendMode blend, uint32_t firstIndex) {
@@ -22,6 +39,7 @@ void RenderQueue::push(Texture* texture, BlendMode blend, uint32_t firstIndex) {
 }
 
 void RenderQueue::addQuad(Texture* texture, BlendMode blend, const Vertex corners[4]) {
+    if (outsideCullRect(corners, 4)) return;
     const uint32_t base = static_cast<uint32_t>(vertices_.size());
     const uint32_t first = static_cast<uint32_t>(indices_.size());
     vertices_.insert(vertices_.end(), corners, corners + 4);
@@ -31,7 +49,7 @@ void RenderQueue::addQuad(Texture* texture, BlendMode blend, const Vertex corner
 
 void RenderQueue::addTriangleStrip(Texture* texture, BlendMode blend, const Vertex* vertices,
                                    size_t count) {
-    if (count < 3) return;
+    if (count < 3 || outsideCullRect(vertices, count)) return;
     const uint32_t base = static_cast<uint32_t>(vertices_.size());
     const uint32_t first = static_cast<uint32_t>(indices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + count);

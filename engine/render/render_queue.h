@@ -32,6 +32,12 @@ struct DrawCommand {
 class RenderQueue {
   public:
     void clear();
+    // From now on quads and strips lying wholly outside `rect` (screen points) are left out:
+    // nothing of them could be seen. clear() keeps the rectangle.
+    void setCullRect(const Rect& rect) {
+        cull_ = rect;
+        culling_ = true;
+    }
     // Two triangles; corners in order bottom-left, bottom-right, top-left, top-right.
     void addQuad(Texture* texture, BlendMode blend, const Vertex corners[4]);
     // A strip of n vertices, drawn as n − 2 triangles.
@@ -45,6 +51,10 @@ class RenderQueue {
 
   private:
     void push(Texture* texture, BlendMode blend, uint32_t firstIndex);
+    bool outsideCullRect(const Vertex* vertices, size_t count) const;
+
+    Rect cull_;
+    bool culling_ = false;
 
     std::vector<DrawCommand> commands_;
     std::vector<Vertex> vertices_;

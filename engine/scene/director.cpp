@@ -260,6 +260,7 @@ void Director::stepFrame(float dt) {
 
 void Director::buildRenderQueue() {
     queue_.clear();
+    queue_.setCullRect({PointZero, getWinSize()});
     Scene* shown = getRunningScene();
     if (transition_ && transition_->frames < transition_->total / 2) shown = transition_->outgoing;
     if (shown) shown->visit(queue_, AffineTransform::identity(), 255);

@@ -202,6 +202,7 @@ uint8_t Node::getDisplayedOpacity() const {
 // --- Transforms ---------------------------------------------------------------------------
 
 AffineTransform Node::nodeToParentTransform() const {
+    if (toParentValid_ && isTransformCacheable()) return toParent_;
     const Point position = getPosition();
     const Point anchor = getAnchorPointInPoints();
     float x = position.x, y = position.y;
@@ -218,6 +219,10 @@ AffineTransform Node::nodeToParentTransform() const {
     AffineTransform t =
         AffineTransform::make(c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, x, y);
     if (hasAdditional_) t = AffineTransformConcat(t, additional_);
+    if (isTransformCacheable()) {
+        toParent_ = t;
+        toParentValid_ = true;
+    }
     return t;
 }
 
@@ -268,6 +273,7 @@ Rect Node::boundingBox() const {
 void Node::setAdditionalTransform(const AffineTransform& transform) {
     additional_ = transform;
     hasAdditional_ = true;
+    toParentValid_ = false;
 }
 
 // --- Lifecycle ----------------------------------------------------------------------------

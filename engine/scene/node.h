@@ -156,7 +156,13 @@ class Node : public Ref {
 
   protected:
     void setRunning(bool running) { running_ = running; }
-    void transformChanged() { hasAdditional_ = false; }
+    void transformChanged() {
+        hasAdditional_ = false;
+        toParentValid_ = false;
+    }
+    // False for a node whose position or rotation is read from elsewhere each time (a physics
+    // body): its transform is then computed afresh whenever it is asked for.
+    virtual bool isTransformCacheable() const { return true; }
     // Hook for subclasses that keep children in a second structure (sprite batches).
     virtual void childRemoved(Node*) {}
 
@@ -181,6 +187,9 @@ class Node : public Ref {
     bool cascadeOpacity_ = false;
     bool hasAdditional_ = false;
     AffineTransform additional_;
+    // nodeToParentTransform, kept until position, anchor, size, scale or rotation change.
+    mutable AffineTransform toParent_;
+    mutable bool toParentValid_ = false;
     uint8_t opacity_ = 255;
     Color3B color_ = ColorWhite;
     void* userData_ = nullptr;
