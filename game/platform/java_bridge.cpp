@@ -6,6 +6,11 @@
 #include "engine/platform/jni_helper.h"
 
 namespace {
+JavaBridge::StandIn& standIn() {
+    static JavaBridge::StandIn hook;
+    return hook;
+}
+
 void logCall(const char* className, const char* method, std::initializer_list<JavaArg> args) {
     if (!engine::EventLog::isOn()) return;
     std::string line = std::string("java ") + className + "." + method;
@@ -32,7 +37,10 @@ void JavaBridge::callVoid(const char* className, const char* method, const char*
                           std::initializer_list<JavaArg> args) {
     logCall(className, method, args);
     engine::JniMethodInfo info;
-    if (!engine::JniHelper::getStaticMethodInfo(info, className, method, signature)) return;
+    if (!engine::JniHelper::getStaticMethodInfo(info, className, method, signature)) {
+        if (standIn()) standIn()(className, method, args);
+        return;
+    }
     std::vector<jvalue> values;
     std::vector<jstring> strings;
     for (const JavaArg& a : args) {
@@ -63,7 +71,10 @@ void JavaBridge::callVoid(const char* className, const char* method, const char*
 bool JavaBridge::callBoolean(const char* className, const char* method, const char* signature) {
     logCall(className, method, {});
     engine::JniMethodInfo info;
-    if (!engine::JniHelper::getStaticMethodInfo(info, className, method, signature)) return false;
+    if (!engine::JniHelper::getStaticMethodInfo(info, className, method, signature)) {
+        if (standIn()) standIn()(className, method, {});
+        return false;
+    }
     jboolean result = info.env->CallStaticBooleanMethod(info.classID, info.methodID);
     if (info.env->ExceptionCheck()) {
         info.env->ExceptionClear();
@@ -71,4 +82,8 @@ bool JavaBridge::callBoolean(const char* className, const char* method, const ch
     }
     info.env->DeleteLocalRef(info.classID);
     return result == JNI_TRUE;
+}
+
+void JavaBridge::setStandIn(StandIn hook) {
+    standIn() = std::move(hook);
 }

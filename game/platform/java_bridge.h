@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -28,4 +29,11 @@ class JavaBridge {
                          std::initializer_list<JavaArg> args = {});
     // For "()Z" methods.
     static bool callBoolean(const char* className, const char* method, const char* signature);
+
+    // What a host without the Java part (the desktop program) does in place of a call whose
+    // method cannot be looked up; the call still counts as a no-op for the game (false for
+    // boolean methods). Installed and removed by the host; empty: nothing.
+    using StandIn = std::function<void(const char* className, const char* method,
+                                       std::initializer_list<JavaArg> args)>;
+    static void setStandIn(StandIn standIn);
 };
