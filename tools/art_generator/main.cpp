@@ -1,5 +1,6 @@
 // Writes the sprite sheets listed in the art manifest into <out>/resources-hd (2x) and
-// <out>/resources-sd (1x). A real picture under the art folder replaces the stand-in:
+// <out>/resources-sd (1x), drawn by the painter. A real picture under the art folder replaces
+// the drawn one:
 // <art>/resources-hd/NAME or <art>/resources-sd/NAME is copied to that folder as it is;
 // <art>/NAME is taken at the scale its size shows (1x or 2x of the listed sheet) and scaled for
 // the other folder. Pictures under <art> that the manifest does not list are copied to both.
@@ -13,8 +14,7 @@
 #include <vector>
 
 #include "art_manifest.h"
-#include "engine/render/sdl2/font_cache.h"
-#include "stand_in_painter.h"
+#include "painter.h"
 
 namespace fs = std::filesystem;
 
@@ -81,8 +81,7 @@ bool placeRealPicture(const fs::path& picturePath, const ArtSheet& sheet, const 
     return ok;
 }
 
-bool writeSheet(const ArtSheet& sheet, const fs::path& artDir, const fs::path& outDir,
-                engine::FontCache& fonts) {
+bool writeSheet(const ArtSheet& sheet, const fs::path& artDir, const fs::path& outDir) {
     bool ok = true;
     for (const Folder& folder : kFolders) {
         const fs::path out = outDir / folder.name / sheet.file;
@@ -93,7 +92,7 @@ bool writeSheet(const ArtSheet& sheet, const fs::path& artDir, const fs::path& o
             ok = copyFile(exact, out) && ok;
         } else if (fs::is_regular_file(any, ec)) {
             ok = placeRealPicture(any, sheet, folder, out) && ok;
-        } else if (SDL_Surface* picture = paintStandIn(sheet, folder.scale, fonts)) {
+        } else if (SDL_Surface* picture = art::paintSheet(sheet, folder.scale)) {
             ok = save(picture, out) && ok;
             SDL_FreeSurface(picture);
         } else {
@@ -144,10 +143,7 @@ int main(int argc, char** argv) {
         }
     }
     bool ok = true;
-    {
-        engine::FontCache fonts;
-        for (const ArtSheet& sheet : sheets) ok = writeSheet(sheet, argv[1], argv[2], fonts) && ok;
-    }
+    for (const ArtSheet& sheet : sheets) ok = writeSheet(sheet, argv[1], argv[2]) && ok;
     ok = copyUnlisted(sheets, argv[1], argv[2]) && ok;
     IMG_Quit();
     SDL_Quit();

@@ -109,6 +109,8 @@ bool Sdl2Renderer::loadTexture(Texture& texture, const std::string& fullPath, fl
     SDL_FreeSurface(image);
     if (!handle) return false;
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    // Pictures and text are drawn at other sizes than their pixels when the window is scaled.
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     adopt(texture, w, h, contentScale, handle);
     return true;
 }
@@ -173,7 +175,10 @@ TextImage Sdl2Renderer::renderText(const std::string& text, const std::string& f
     if (SDL_Surface* surface = w > 0 ? rasterizeText(font, text, {255, 255, 255, 255}) : nullptr) {
         handle = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
-        if (handle) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+        if (handle) {
+            SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+        }
     }
     auto* texture = new Texture();
     adopt(*texture, std::max(w, 1), std::max(h, 1), contentScale, handle);

@@ -1,0 +1,159 @@
+#include "draw_kit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+Rgb rgb(uint32_t hex) {
+    return {((hex >> 16) & 0xff) / 255.0, ((hex >> 8) & 0xff) / 255.0, (hex & 0xff) / 255.0};
+}
+
+Rgb mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+uint32_t hashOf(const std::string& label) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : label) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+Rgb colourOf(const std::string& label) {
+    // A bright flat palette rather than any hue, so unknown things still look of a piece.
+    static const uint32_t kPalette[] = {0xe8574f, 0xf39c32, 0xf4c542, 0x8bc34a, 0x3fb27f,
+                                        0x35a7c9, 0x4a7fd6, 0x8e6bd1, 0xd866a8, 0xa9805b};
+    return rgb(kPalette[hashOf(label) % (sizeof kPalette / sizeof kPalette[0])]);
+}
+
+void setColour(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
+
+void roundRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    radius = std::max(0.0, std::min({radius, w / 2, h / 2}));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - radius, y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - radius, y + h - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+void circle(cairo_t* cr, double cx, double cy, double r) {
+    ellipse(cr, cx, cy, r, r);
+}
+
+void shade(cairo_t* cr, Rgb fill, double top, double bottom, double line) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, bottom);
+    const Rgb hi = lighter(fill, 0.25), lo = darker(fill, 0.18);
+    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.55, fill.r, fill.g, fill.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    if (line > 0) {
+        setColour(cr, darker(fill, 0.55));
+        cairo_set_line_width(cr, line);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    } else {
+        cairo_new_path(cr);
+    }
+}
+
+void flat(cairo_t* cr, Rgb fill, double line, Rgb edge) {
+    setColour(cr, fill);
+    cairo_fill_preserve(cr);
+    if (line > 0) {
+        setColour(cr, edge);
+        cairo_set_line_width(cr, line);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    } else {
+        cairo_new_path(cr);
+    }
+}
+
+void flat(cairo_t* cr, Rgb fill, double line) {
+    flat(cr, fill, line, darker(fill, 0.55));
+}
+
+void gloss(cairo_t* cr, double x, double y, double w, double h) {
+    roundRect(cr, x + w * 0.14, y + h * 0.1, w * 0.42, h * 0.16, h * 0.08);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    cairo_fill(cr);
+}
+
+void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    ellipse(cr, cx, cy, rx, ry);
+    cairo_set_source_rgba(cr, 0, 0, 0, alpha);
+    cairo_fill(cr);
+}
+
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
+              double turn) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < points * 2; ++i) {
+        const double a = turn - M_PI / 2 + i * M_PI / points;
+        const double r = i % 2 == 0 ? outer : inner;
+        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size,
+                 double maxWidth, Rgb ink, double outline, Rgb edge) {
+    cairo_save(cr);
+    cairo_select_font_face(cr, "IPAexGothic", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    if (maxWidth > 0 && e.width > maxWidth) {
+        cairo_set_font_size(cr, size * maxWidth / e.width);
+        cairo_text_extents(cr, text.c_str(), &e);
+    }
+    cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+    cairo_text_path(cr, text.c_str());
+    if (outline > 0) {
+        setColour(cr, edge);
+        cairo_set_line_width(cr, outline);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    setColour(cr, ink);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void arrow(cairo_t* cr, double cx, double cy, double length, double width, double dx, double dy) {
+    const double px = -dy, py = dx;  // across the arrow
+    const double tipX = cx + dx * length / 2, tipY = cy + dy * length / 2;
+    const double baseX = cx - dx * length / 2, baseY = cy - dy * length / 2;
+    const double neckX = tipX - dx * length * 0.5, neckY = tipY - dy * length * 0.5;
+    const double shaft = width * 0.22, head = width / 2;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, tipX, tipY);
+    cairo_line_to(cr, neckX + px * head, neckY + py * head);
+    cairo_line_to(cr, neckX + px * shaft, neckY + py * shaft);
+    cairo_line_to(cr, baseX + px * shaft, baseY + py * shaft);
+    cairo_line_to(cr, baseX - px * shaft, baseY - py * shaft);
+    cairo_line_to(cr, neckX - px * shaft, neckY - py * shaft);
+    cairo_line_to(cr, neckX - px * head, neckY - py * head);
+    cairo_close_path(cr);
+}
+
+}  // namespace art
