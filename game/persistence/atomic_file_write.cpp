@@ -12,9 +12,33 @@ std::string temporaryPathFor(const std::string& path) {
 
 namespace {
 
+FileWriteFault g_fault = FileWriteFault::None;
+
+// The system call, or the error the injected fault gives in its place.
+bool faulted(FileWriteFault at, int error) {
+    if (g_fault != at) return false;
+    errno = error;
+    return true;
+}
+
+ssize_t writeSome(int fd, std::string_view bytes) {
+    if (faulted(FileWriteFault::Write, ENOSPC)) return -1;
+    return ::write(fd, bytes.data(), bytes.size());
+}
+
+int syncFile(int fd) {
+    if (faulted(FileWriteFault::Sync, EIO)) return -1;
+    return ::fsync(fd);
+}
+
+int renameFile(const std::string& from, const std::string& to) {
+    if (faulted(FileWriteFault::Rename, EROFS)) return -1;
+    return std::rename(from.c_str(), to.c_str());
+}
+
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written = writeSome(fd, bytes);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -44,7 +68,7 @@ bool stageFile(const std::string& path, std::string_view bytes) {
     const std::string staging = temporaryPathFor(path);
     const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes) && syncFile(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         std::remove(staging.c_str());
@@ -54,7 +78,7 @@ bool stageFile(const std::string& path, std::string_view bytes) {
 }
 
 bool commitStagedFile(const std::string& path) {
-    if (std::rename(temporaryPathFor(path).c_str(), path.c_str()) != 0) return false;
+    if (renameFile(temporaryPathFor(path), path) != 0) return false;
     syncFolderOf(path);
     return true;
 }
@@ -66,4 +90,8 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
         return false;
     }
     return true;
+}
+
+void failFileWritesForTesting(FileWriteFault fault) {
+    g_fault = fault;
 }

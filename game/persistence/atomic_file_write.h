@@ -19,3 +19,8 @@ bool stageFile(const std::string& path, std::string_view bytes);
 // before this returns, so renames made one after another reach it in that order. False (the
 // staged file left in place) when the rename fails.
 bool commitStagedFile(const std::string& path);
+
+// For tests: the step at which every file write fails from now on, with the error a full or
+// refusing disk gives there; FileWriteFault::None lets writes succeed again.
+enum class FileWriteFault { None, Write, Sync, Rename };
+void failFileWritesForTesting(FileWriteFault fault);

@@ -1,5 +1,6 @@
 #include "game/persistence/inventory.h"
 
+#include "engine/base/log.h"
 #include "engine/data/array.h"
 #include "engine/data/file_utils.h"
 #include "engine/data/notification_center.h"
@@ -83,10 +84,21 @@ void Inventory::save() {
     if (!instanceMode_) _save();
 }
 
-void Inventory::_save() {
+bool Inventory::_save() {
     std::string text;
-    if (!engine::formatPropertyList(*committed_, text)) return;
-    writeSignedFile(inventoryFilePath(), signatureFilePath(), text);
+    if (!engine::formatPropertyList(*committed_, text)) return false;
+    if (writeSignedFile(inventoryFilePath(), signatureFilePath(), text)) {
+        unsaved_ = false;
+        return true;
+    }
+    if (!unsaved_) {
+        engine::logWarning(
+            "the inventory file %s could not be written; the items are kept in memory until a "
+            "save succeeds",
+            inventoryFilePath().c_str());
+    }
+    unsaved_ = true;
+    return false;
 }
 
 int Inventory::getItem(int index) const {
@@ -132,9 +144,13 @@ void Inventory::rollback() {
 
 void Inventory::setInstanceMode(bool on) {
     if (on) {
-        if (!instanceMode_) _save();
+        if (!instanceMode_ && !_save()) refusedNormal_ = committed_;
         committed_ = Dictionary::create();
         working_ = Dictionary::create();
+    } else if (instanceMode_ && refusedNormal_) {
+        committed_ = refusedNormal_;
+        refusedNormal_ = nullptr;
+        working_ = committed_->deepCopy();
     } else if (instanceMode_) {
         load();
     }

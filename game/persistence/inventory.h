@@ -24,9 +24,10 @@ class Inventory {
 
     // The committed copy from the file (empty when its signature fails), and a working copy of it.
     void load();
-    // Writes the committed copy and its signature, except in instance mode.
+    // Writes the committed copy and its signature, except in instance mode. A refused write warns
+    // once (until a write succeeds again); the committed copy stays in memory for the next one.
     void save();
-    void _save();
+    bool _save();
 
     // The item id at `index` of the working copy; -1 outside it.
     int getItem(int index) const;
@@ -39,7 +40,8 @@ class Inventory {
     void commit();
     // The working copy goes back to the committed one.
     void rollback();
-    // On: saves the normal inventory, then both copies start empty. Off: reloads it from the file.
+    // On: saves the normal inventory, then both copies start empty. Off: reloads it from the file,
+    // or takes back the copy the folder refused.
     void setInstanceMode(bool on);
     bool isInstanceMode() const { return instanceMode_; }
 
@@ -55,6 +57,9 @@ class Inventory {
     static Inventory* _inventory;
 
     bool instanceMode_ = false;
+    bool unsaved_ = false;
+    // The normal inventory during instance mode, when its save was refused.
+    engine::RefPtr<engine::Dictionary> refusedNormal_;
     engine::RefPtr<engine::Dictionary> working_;
     engine::RefPtr<engine::Dictionary> committed_;
 };

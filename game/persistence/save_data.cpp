@@ -19,6 +19,9 @@ using tinyxml2::XMLElement;
 SaveData* SaveData::m_spUserDefault = nullptr;
 std::string SaveData::m_sFilePath;
 bool SaveData::m_sbIsFilePathInitialized = false;
+std::string SaveData::m_sKnownText;
+bool SaveData::m_sbKnown = false;
+bool SaveData::m_sbUnsaved = false;
 
 SaveData::SaveData() {
     m_spUserDefault = nullptr;
@@ -30,7 +33,8 @@ SaveData::~SaveData() {
 
 SaveData* SaveData::sharedSaveData() {
     initXMLFilePath();
-    if (!isXMLFileExist()) createXMLFile();
+    // A store waiting in memory for the folder is written whole by the next set.
+    if (!m_sbUnsaved && !isXMLFileExist()) createXMLFile();
     if (!m_spUserDefault) m_spUserDefault = new SaveData();
     return m_spUserDefault;
 }
@@ -45,6 +49,9 @@ void SaveData::purge() {
     purgeSharedSaveData();
     m_sFilePath.clear();
     m_sbIsFilePathInitialized = false;
+    m_sKnownText.clear();
+    m_sbKnown = false;
+    m_sbUnsaved = false;
 }
 
 bool SaveData::isXMLFileExist() {
@@ -72,7 +79,42 @@ std::string SaveData::getSignatureFilePath() {
 bool SaveData::saveDocument(const XMLDocument& doc) {
     tinyxml2::XMLPrinter printer(nullptr, false);
     doc.Print(&printer);
-    return writeSignedFile(m_sFilePath, getSignatureFilePath(), std::string_view(printer.CStr()));
+    return saveText(printer.CStr());
+}
+
+bool SaveData::saveText(const std::string& text) {
+    if (!writeSignedFile(m_sFilePath, getSignatureFilePath(), text)) return false;
+    m_sKnownText = text;
+    m_sbKnown = true;
+    m_sbUnsaved = false;
+    return true;
+}
+
+void SaveData::flush() {
+    if (m_sbUnsaved) saveText(m_sKnownText);
+}
+
+bool SaveData::currentText(std::string& text) {
+    if (m_sbUnsaved) {
+        text = m_sKnownText;
+        return true;
+    }
+    // Data that fails its signature is never read, even when the reset cannot be written. A file
+    // that is gone and cannot be made again (its folder removed) is no reason to forget it.
+    if (testSignedFile(m_sFilePath, getSignatureFilePath()) || createXMLFile()) {
+        std::vector<uint8_t> bytes;
+        if (engine::FileUtils::shared().getFileData(m_sFilePath, bytes)) {
+            text.assign(bytes.begin(), bytes.end());
+            m_sKnownText = text;
+            m_sbKnown = true;
+            return true;
+        }
+    } else if (isXMLFileExist()) {
+        return false;
+    }
+    if (!m_sbKnown) return false;
+    text = m_sKnownText;
+    return true;
 }
 
 bool SaveData::createXMLFile() {
@@ -88,17 +130,14 @@ XMLElement* SaveData::getXMLNodeForKey(const char* key, XMLElement** root,
     *root = nullptr;
     if (!key) return nullptr;
     *doc = std::make_unique<XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
-    // Data that fails its signature is never read, even when the reset cannot be written; nor is
-    // it handed out, so no set signs it.
-    if (!testSignedFile(m_sFilePath, getSignatureFilePath()) && !createXMLFile()) {
+    std::string text;
+    // With no store at all nothing is handed out, so no set signs what failed its signature.
+    if (!currentText(text)) {
         doc->reset();
         return nullptr;
     }
-    std::vector<uint8_t> bytes;
-    if (!engine::FileUtils::shared().getFileData(m_sFilePath, bytes) || bytes.empty()) {
-        return nullptr;
-    }
-    (*doc)->Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.empty()) return nullptr;
+    (*doc)->Parse(text.data(), text.size());
     *root = (*doc)->FirstChildElement();
     if (!*root) return nullptr;
     for (XMLElement* node = (*root)->FirstChildElement(); node; node = node->NextSiblingElement()) {
@@ -114,6 +153,20 @@ bool SaveData::getTextForKey(const char* key, std::string& text) {
     if (!node || !node->FirstChild() || !node->FirstChild()->Value()) return false;
     text = node->FirstChild()->Value();
     return true;
+}
+
+void SaveData::keepUnsaved(const XMLDocument& doc, const char* key) {
+    if (!m_sbUnsaved) {
+        engine::logWarning(
+            "the save file %s could not be written; %s and what follows are kept in memory "
+            "until a save succeeds",
+            m_sFilePath.c_str(), key);
+    }
+    tinyxml2::XMLPrinter printer(nullptr, false);
+    doc.Print(&printer);
+    m_sKnownText = printer.CStr();
+    m_sbKnown = true;
+    m_sbUnsaved = true;
 }
 
 void SaveData::setValueForKey(const char* key, const char* value) {
@@ -133,9 +186,13 @@ void SaveData::setValueForKey(const char* key, const char* value) {
         element->InsertEndChild(doc->NewText(value));
     }
     // A document without a root has no place for the key, but is still rewritten and re-signed.
-    if (!doc || !saveDocument(*doc)) {
-        engine::logWarning("the save file %s could not be written; %s was not saved",
+    if (!doc) {
+        engine::logWarning("the save file %s could not be read or reset; %s was not saved",
                            m_sFilePath.c_str(), key);
+        return;
+    }
+    if (!saveDocument(*doc)) {
+        keepUnsaved(*doc, key);
         return;
     }
     if (root && engine::EventLog::isOn()) {

@@ -11,10 +11,15 @@ class XMLElement;
 // The signed XML key-value store of the player's progress, "savedata.xml" in the writable
 // folder with its signature "." + that name beside it. No cache: every get and set verifies the
 // signature first (a file that fails is reset to empty) and every set rewrites and re-signs the
-// file. Keys are NUL-terminated; a null key reads the default and writes nothing. Main thread.
+// file. A folder that refuses a write loses nothing: the store is kept in memory, read from
+// there, and written out whole at the next set or flush that succeeds; one warning says so. The
+// last document read or written also stands in for a file that is gone and cannot be made again,
+// or cannot be read. Keys are
+// NUL-terminated; a null key reads the default and writes nothing. Main thread.
 class SaveData {
   public:
-    // Fixes the file path on the first call; recreates the save file empty when it is missing.
+    // Fixes the file path on the first call; recreates the save file empty when it is missing,
+    // unless a refused store waits in memory.
     static SaveData* sharedSaveData();
     static void purgeSharedSaveData();
     // Also forgets the file path, so the next sharedSaveData() follows the current writable
@@ -29,8 +34,9 @@ class SaveData {
     // Replaces the save file with an empty document and signs it; true when the document and its
     // signature are both in place.
     static bool createXMLFile();
-    // Nothing to do: every set has reached the disk already.
-    void flush() {}
+    // Writes the store kept in memory since a refused write, if any; every other set has reached
+    // the disk already.
+    void flush();
 
     std::string getStringForKey(const char* key);
     std::string getStringForKey(const char* key, const std::string& defaultValue);
@@ -73,8 +79,18 @@ class SaveData {
     static bool getTextForKey(const char* key, std::string& text);
     // Writes the document and its signature as a pair; true when both are in place.
     static bool saveDocument(const tinyxml2::XMLDocument& doc);
+    static bool saveText(const std::string& text);
+    // A refused write: the document waits in memory; the first refusal of a run of them warns.
+    static void keepUnsaved(const tinyxml2::XMLDocument& doc, const char* key);
+    // The store as it stands: the unsaved one in memory, else the file (reset when it fails its
+    // signature), else the last one known. False when there is none.
+    static bool currentText(std::string& text);
 
     static SaveData* m_spUserDefault;
     static std::string m_sFilePath;
     static bool m_sbIsFilePathInitialized;
+    // The last document read or written, and whether it is newer than the file.
+    static std::string m_sKnownText;
+    static bool m_sbKnown;
+    static bool m_sbUnsaved;
 };

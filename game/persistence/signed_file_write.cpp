@@ -41,8 +41,10 @@ bool writeSignedFile(const std::string& dataPath, const std::string& signaturePa
 
 bool testSignedFile(const std::string& dataPath, const std::string& signaturePath) {
     if (FileSignature::testFileSignature(dataPath, signaturePath)) return true;
-    return FileSignature::testFileSignature(dataPath, temporaryPathFor(signaturePath)) &&
-           commitStagedFile(signaturePath);
+    if (!FileSignature::testFileSignature(dataPath, temporaryPathFor(signaturePath))) return false;
+    // The staged signature vouches for the data even where the folder refuses the rename now.
+    commitStagedFile(signaturePath);
+    return true;
 }
 
 void stopSignedWritesAfterForTesting(std::optional<SignedWriteStep> step) {

@@ -20,7 +20,7 @@ bool writeSignedFile(const std::string& dataPath, const std::string& signaturePa
 
 // FileSignature::testFileSignature, first finishing a signed write that stopped between its
 // renames: when the signature fails but the staged signature matches the data, it is renamed
-// into place.
+// into place (the data counts as signed even when that rename fails).
 bool testSignedFile(const std::string& dataPath, const std::string& signaturePath);
 
 // For tests: writeSignedFile stops right after `step`, leaving the files as a crash there would.

@@ -147,8 +147,11 @@ TEST_F(DamagedSave, ADirectoryInPlaceOfEitherFileIsNoValidSave) {
     std::filesystem::create_directory(saveSignaturePath());
     SaveData* store = SaveData::sharedSaveData();
     EXPECT_EQ(store->getIntegerForKey("BoardStageProgress"), 0);
+    // The data written then is vouched for by its staged signature: what is set is kept.
     store->setIntegerForKey("BoardStageProgress", 3);
-    EXPECT_EQ(store->getIntegerForKey("BoardStageProgress"), 0);
+    EXPECT_EQ(store->getIntegerForKey("BoardStageProgress"), 3);
+    relaunch();
+    EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 3);
 }
 
 // When the folder refuses the reset, the edited data must still not count: it is neither read

@@ -51,6 +51,9 @@ TEST_F(SaveEvents, AFailedWriteIsNoSaveAndSaysSoOnce) {
         EXPECT_EQ(countOf(warnings, "milkatos: warning:"), 1u) << warnings;
         EXPECT_NE(warnings.find("BoardStageProgress"), std::string::npos) << warnings;
         std::filesystem::remove(blocked);
+        // The refused value is kept in memory; the file still holds the last stored one.
+        EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 13);
+        relaunch();
         EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 12);
     }
 }
