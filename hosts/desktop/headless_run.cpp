@@ -15,6 +15,7 @@
 #include "engine/base/random_seed.h"
 #include "engine/base/ref.h"
 #include "engine/data/file_utils.h"
+#include "engine/platform/application.h"
 #include "engine/platform/view.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/sdl2/sdl2_renderer.h"
@@ -113,7 +114,8 @@ class HeadlessEngine {
 
 class Run {
   public:
-    Run(const Options& o, uint32_t seed) : options_(o), seed_(seed) {
+    Run(const Options& o, uint32_t seed, engine::Application& app)
+        : options_(o), seed_(seed), app_(app) {
         const bool monkeyEnds = o.monkeySeconds && !o.maxSecondsGiven;
         cap_ = monkeyEnds ? UINT64_MAX : framesForSeconds(o.maxSeconds);
     }
@@ -129,16 +131,24 @@ class Run {
     // there is neither script nor monkey). False when the screenshot failed.
     bool play(const Script& script, std::string& error) {
         engine::Director::shared().setAccelerometerReading(0, 0, -1);
-        StepPlayer player([this] { return stopAt(); }, [this](const ScriptStep& s) { solve(s); });
+        StepPlayer player([this] { return stopAt(); },
+                          [this](const ScriptStep& s) { hostStep(s); });
         for (const ScriptStep& step : script.steps) {
             if (!player.play(step)) break;
         }
-        if (options_.monkeySeconds) playMonkey(player);
+        if (options_.monkeySeconds && !quitFrame_) playMonkey(player);
         // With nothing to play, the picture worth having is the one at the end of the run.
         const bool idleOnly = script.steps.empty() && !options_.monkeySeconds;
         if (!idleOnly && !screenshot(error)) return false;
         if (!options_.monkeySeconds || options_.maxSecondsGiven) player.runToStop();
         return !idleOnly || screenshot(error);
+    }
+
+    // The run ends as a closed window does: the game goes to the background, so what a phone
+    // would have on disk then (the inventory, the stores) is in the writable folder. A game
+    // already there (the script ended without the focus) has saved and stays as it is.
+    void leave() {
+        if (!inBackground_) app_.applicationDidEnterBackground();
     }
 
     void writeEnd() {
@@ -158,6 +168,7 @@ class Run {
         uint64_t stop = cap_;
         if (options_.untilClear && clearFrame_)
             stop = std::min(stop, *clearFrame_ + kFramesAfterClear);
+        if (quitFrame_) stop = std::min(stop, *quitFrame_);
         return stop;
     }
 
@@ -167,10 +178,34 @@ class Run {
         const engine::Director& director = engine::Director::shared();
         const uint64_t deadline =
             director.getFrameCount() + framesForSeconds(*options_.monkeySeconds);
-        while (director.getFrameCount() < std::min(deadline, stopAt())) {
+        while (director.isAnimating() && director.getFrameCount() < std::min(deadline, stopAt())) {
             for (const ScriptStep& step : monkey.nextGesture()) {
                 if (!player.play(step, deadline)) break;
             }
+        }
+    }
+
+    // Losing and gaining the focus do to the game what they do in the window.
+    void hostStep(const ScriptStep& step) {
+        switch (step.kind) {
+            case ScriptStep::Kind::Solve:
+                solve(step);
+                break;
+            case ScriptStep::Kind::Unfocus:
+                if (inBackground_) break;
+                inBackground_ = true;
+                app_.applicationDidEnterBackground();
+                break;
+            case ScriptStep::Kind::Focus:
+                if (!inBackground_) break;
+                inBackground_ = false;
+                app_.applicationWillEnterForeground();
+                break;
+            case ScriptStep::Kind::Quit:
+                quitFrame_ = engine::Director::shared().getFrameCount();
+                break;
+            default:
+                break;
         }
     }
 
@@ -183,8 +218,11 @@ class Run {
 
     const Options& options_;
     uint32_t seed_;
+    engine::Application& app_;
     uint64_t cap_;
     std::optional<uint64_t> clearFrame_;
+    std::optional<uint64_t> quitFrame_;
+    bool inBackground_ = false;
 };
 
 }  // namespace
@@ -202,7 +240,7 @@ int runHeadless(const Options& o) {
     std::string error;
     if (!folder.open(o.saveDir, error)) return fail(error);
 
-    const uint32_t seed = o.seed ? *o.seed : engine::launchSeed();
+    const uint32_t seed = o.seed ? *o.seed : script.seed ? *script.seed : engine::launchSeed();
     engine::setLaunchSeed(seed);
     if (o.monkeySeconds && !o.seed) {
         std::fprintf(stderr, "milkatos: monkey seed %u (add --seed %u to replay it)\n", seed, seed);
@@ -219,7 +257,7 @@ int runHeadless(const Options& o) {
         return fail(missing);
     }
 
-    Run run(o, seed);
+    Run run(o, seed, app);
     run.watchClears(out);
     applyLaunchFlags(o);
     if (!app.run()) {
@@ -228,9 +266,7 @@ int runHeadless(const Options& o) {
     }
     if (!run.play(script, error)) return fail(error);
     run.writeEnd();
-    // The run ends as a closed window does: the game goes to the background, so what a phone
-    // would have on disk then (the inventory, the stores) is in the writable folder.
-    app.applicationDidEnterBackground();
+    run.leave();
     return 0;
 }
 

@@ -40,4 +40,27 @@ std::optional<long long> readWholeNumber(std::string_view text, long long limit)
     return value;
 }
 
+std::string decimalText(double value) {
+    char text[400];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (error != std::errc()) return "0";
+    std::string out(text, end);
+    return out == "-0" ? "0" : out;
+}
+
+std::string decimalText(double value, const std::function<bool(double readBack)>& reproduces) {
+    char text[64];
+    const float single = static_cast<float>(value);
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, single, std::chars_format::fixed);
+    if (error == std::errc()) {
+        std::string shorter(text, end);
+        if (shorter == "-0") shorter = "0";
+        const std::optional<double> back = readDecimal(shorter);
+        if (back && reproduces(*back)) return shorter;
+    }
+    return decimalText(value);
+}
+
 }  // namespace desktop

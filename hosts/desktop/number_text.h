@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace desktop {
@@ -11,5 +13,12 @@ std::optional<double> readDecimal(std::string_view text);
 
 // Digits only, no sign, at most `limit`.
 std::optional<long long> readWholeNumber(std::string_view text, long long limit);
+
+// `value` (finite) in the form readDecimal reads, in as few digits as give back exactly the same
+// double.
+std::string decimalText(double value);
+// The fewest digits of the two forms for which `reproduces` holds of the number read back: the
+// shortest text of `value` as a float when that is enough, else decimalText(value).
+std::string decimalText(double value, const std::function<bool(double readBack)>& reproduces);
 
 }  // namespace desktop

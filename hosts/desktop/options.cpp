@@ -19,6 +19,7 @@ struct Flag {
     const char* help;
     bool headlessOnly;
     Apply apply;
+    bool windowOnly = false;
 };
 
 std::string expected(const char* flag, const std::string& what, std::string_view got) {
@@ -171,6 +172,15 @@ const std::vector<Flag>& flags() {
              o.monkeyInStage = true;
              return std::string();
          }},
+        {"--record", "FILE",
+         "write everything played in the window (fingers, keys, tilt, back, focus) to FILE as a "
+         "script; milkatos --headless --script FILE plays it again to the same event log",
+         false, text("--record", "a file name", [](Options& o, std::string s) { o.record = s; }),
+         true},
+        {"--event-log", "FILE",
+         "write the event log of the window's run to FILE (--headless writes it on stdout)", false,
+         text("--event-log", "a file name", [](Options& o, std::string s) { o.eventLog = s; }),
+         true},
     };
     return table;
 }
@@ -183,9 +193,11 @@ const Flag* findFlag(std::string_view name) {
 }
 
 std::string checkCombination(const Options& o, const std::vector<const Flag*>& seen) {
-    if (o.headless || o.help) return "";
+    if (o.help) return "";
     for (const Flag* f : seen) {
-        if (f->headlessOnly) return std::string(f->name) + " needs --headless";
+        if (o.headless && f->windowOnly)
+            return std::string(f->name) + " needs the window, not --headless";
+        if (!o.headless && f->headlessOnly) return std::string(f->name) + " needs --headless";
     }
     return "";
 }
@@ -266,14 +278,16 @@ std::string usageLine() {
 }
 
 std::string helpText() {
-    std::string text = usageLine() + "\n\nFlags ([headless]: only with --headless):\n";
+    std::string text =
+        usageLine() + "\n\nFlags ([headless]: only with --headless; [window]: only without it):\n";
     for (const Flag& f : flags()) {
         std::string head = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
         if (head.size() < kHelpIndent)
             head.resize(kHelpIndent, ' ');
         else
             head += "\n" + std::string(kHelpIndent, ' ');
-        text += head + wrapped(std::string(f.help) + (f.headlessOnly ? " [headless]" : "")) + "\n";
+        const char* only = f.headlessOnly ? " [headless]" : f.windowOnly ? " [window]" : "";
+        text += head + wrapped(std::string(f.help) + only) + "\n";
     }
     text +=
         "\nIn the window:\n"
@@ -287,8 +301,12 @@ std::string helpText() {
         "  U                     turn the device upside down\n"
         "  F                     lay the device flat\n"
         "  S                     shake the device for a moment\n"
+        "  mouse wheel           a pinch about the pointer: away spreads, towards closes\n"
         "  Esc, Backspace        the back key\n"
-        "  F12                   save a screenshot into the current folder\n";
+        "  M                     mute or unmute (kept with the user defaults)\n"
+        "  F11, Alt+Enter        fullscreen on or off\n"
+        "  F12                   save a screenshot into $XDG_PICTURES_DIR/milkatos (else "
+        "~/Pictures/milkatos)\n";
     return text;
 }
 

@@ -29,6 +29,8 @@ struct Options {
     std::string resources;  // the folder holding resources-sd/ and resources-hd/
     std::optional<double> monkeySeconds;
     bool monkeyInStage = false;
+    std::string record;    // the window: write the session as a script here; empty: none
+    std::string eventLog;  // the window: write the event log here; empty: none
 };
 
 struct ParsedOptions {

@@ -16,9 +16,10 @@ using Phase = engine::TouchDispatcher::Phase;
 constexpr double kLongestWait = 1e6;  // seconds
 constexpr long long kMostFrames = 60'000'000;
 constexpr long long kMostRepeats = 1'000'000;
+constexpr long long kLargestSeed = 4294967295LL;
 
 // What an argument must be; the reader checks each before the command sees it.
-enum class Arg { Finger, Coordinate, Seconds, Distance, Count, Gravity };
+enum class Arg { Finger, Coordinate, Seconds, Distance, Count, Gravity, Seed };
 
 struct Command {
     const char* name;
@@ -49,6 +50,10 @@ const std::vector<Command>& commands() {
         {"accel", {{Gravity, "X"}, {Gravity, "Y"}, {Gravity, "Z"}}},
         {"back", {}},
         {"solve", {}},
+        {"unfocus", {}},
+        {"focus", {}},
+        {"quit", {}},
+        {"seed", {{Seed, "S"}}},
         {"repeat", {{Count, "N"}}},
         {"end", {}},
     };
@@ -104,6 +109,7 @@ class Reader {
     std::string file_;
     std::vector<Block> blocks_;
     bool usesSolve_ = false;
+    std::optional<uint32_t> seed_;
     std::string error_;
 };
 
@@ -117,10 +123,11 @@ bool Reader::readArgument(const Command& c, size_t index, std::string_view word,
     const auto [kind, name] = c.args[index];
     const std::string got = ", got '" + std::string(word) + "'";
     const std::string where = std::string(" for ") + name + " in '" + form(c) + "'";
-    if (kind == Arg::Finger || kind == Arg::Count) {
-        const long long limit =
-            kind == Arg::Finger ? 9
-                                : (c.name == std::string("frames") ? kMostFrames : kMostRepeats);
+    if (kind == Arg::Finger || kind == Arg::Count || kind == Arg::Seed) {
+        const long long limit = kind == Arg::Finger               ? 9
+                                : kind == Arg::Seed               ? kLargestSeed
+                                : c.name == std::string("frames") ? kMostFrames
+                                                                  : kMostRepeats;
         const auto n = readWholeNumber(word, limit);
         if (!n) {
             return fail(line, kind == Arg::Finger ? "a finger id from 0 to 9" + where + got
@@ -191,6 +198,13 @@ bool Reader::run(const Command& c, const std::vector<double>& v, int line) {
         out.push_back(ScriptStep::solve(line));
         usesSolve_ = true;
     }
+    if (name == "unfocus") out.push_back(ScriptStep::focus(false, line));
+    if (name == "focus") out.push_back(ScriptStep::focus(true, line));
+    if (name == "quit") out.push_back(ScriptStep::quit(line));
+    if (name == "seed") {
+        if (seed_) return fail(line, "one 'seed' line, got a second");
+        seed_ = static_cast<uint32_t>(v[0]);
+    }
     if (totalSteps() > kMostScriptSteps) {
         return fail(line, "a script of at most " + std::to_string(kMostScriptSteps) + " steps");
     }
@@ -233,6 +247,7 @@ Script Reader::take() {
     }
     script.steps = std::move(blocks_.front().steps);
     script.usesSolve = usesSolve_;
+    script.seed = seed_;
     return script;
 }
 

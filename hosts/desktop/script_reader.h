@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@ namespace desktop {
 struct Script {
     std::vector<ScriptStep> steps;
     bool usesSolve = false;
+    std::optional<uint32_t> seed;  // from a 'seed' line: the run's seed when --seed is not given
     std::string error;  // "FILE:LINE: expected ..." when the script is bad; then steps is empty
 };
 

@@ -46,6 +46,20 @@ ScriptStep ScriptStep::solve(int line) {
     return s;
 }
 
+ScriptStep ScriptStep::focus(bool gained, int line) {
+    ScriptStep s;
+    s.kind = gained ? Kind::Focus : Kind::Unfocus;
+    s.line = line;
+    return s;
+}
+
+ScriptStep ScriptStep::quit(int line) {
+    ScriptStep s;
+    s.kind = Kind::Quit;
+    s.line = line;
+    return s;
+}
+
 bool operator==(const ScriptStep& a, const ScriptStep& b) {
     return a.kind == b.kind && a.line == b.line && a.frames == b.frames && a.phase == b.phase &&
            a.finger == b.finger && a.x == b.x && a.y == b.y && a.z == b.z;

@@ -7,9 +7,10 @@
 namespace desktop {
 
 // One primitive thing a script does. Only Frames advances time; the others act between frames,
-// in order, so everything queued before a Frames step arrives in its first frame.
+// in order, so everything queued before a Frames step arrives in its first frame. Focus and
+// Unfocus are the window gaining and losing the focus; Quit ends the run as a closed window does.
 struct ScriptStep {
-    enum class Kind { Frames, Touch, Accel, Back, Solve };
+    enum class Kind { Frames, Touch, Accel, Back, Solve, Focus, Unfocus, Quit };
 
     Kind kind = Kind::Frames;
     int line = 0;         // where it came from in the script (0 for generated steps)
@@ -24,6 +25,8 @@ struct ScriptStep {
     static ScriptStep accel(double x, double y, double z, int line = 0);
     static ScriptStep back(int line = 0);
     static ScriptStep solve(int line = 0);
+    static ScriptStep focus(bool gained, int line = 0);
+    static ScriptStep quit(int line = 0);
 };
 
 bool operator==(const ScriptStep& a, const ScriptStep& b);

@@ -8,9 +8,11 @@
 
 namespace desktop {
 
+using Phase = engine::TouchDispatcher::Phase;
+
 StepPlayer::StepPlayer(std::function<uint64_t()> stopAt,
-                       std::function<void(const ScriptStep&)> solve)
-    : stopAt_(std::move(stopAt)), solve_(std::move(solve)) {}
+                       std::function<void(const ScriptStep&)> host)
+    : stopAt_(std::move(stopAt)), host_(std::move(host)) {}
 
 bool StepPlayer::play(const ScriptStep& step, uint64_t deadline) {
     engine::Director& director = engine::Director::shared();
@@ -30,10 +32,18 @@ bool StepPlayer::play(const ScriptStep& step, uint64_t deadline) {
         case ScriptStep::Kind::Solve:
             // Stamped with the frame it takes effect in, as the touches queued with it are.
             engine::Clock::setFrame(director.getFrameCount());
-            solve_(step);
+            host_(step);
+            break;
+        case ScriptStep::Kind::Unfocus:
+            cancelFingers();
+            host_(step);
+            break;
+        case ScriptStep::Kind::Focus:
+        case ScriptStep::Kind::Quit:
+            host_(step);
             break;
     }
-    return true;
+    return director.getFrameCount() < std::min(deadline, stopAt_());
 }
 
 void StepPlayer::runToStop() {
@@ -44,6 +54,7 @@ bool StepPlayer::advance(uint64_t frames, uint64_t deadline) {
     engine::Director& director = engine::Director::shared();
     for (uint64_t i = 0; i < frames; ++i) {
         if (director.getFrameCount() >= std::min(deadline, stopAt_())) return false;
+        if (!director.isAnimating()) return true;
         director.stepFrame();
     }
     return true;
@@ -57,6 +68,17 @@ void StepPlayer::queueTouch(const ScriptStep& step) {
     const double height = director.getWinSize().height;
     const engine::Point viewPoint{static_cast<float>(step.x), static_cast<float>(height - step.y)};
     director.queueTouch(step.phase, step.finger, view.designViewToPixel(viewPoint));
+    const bool stillDown = step.phase == Phase::Began || step.phase == Phase::Moved;
+    down_[step.finger] = stillDown ? std::optional<ScriptStep>(step) : std::nullopt;
+}
+
+void StepPlayer::cancelFingers() {
+    for (std::optional<ScriptStep>& finger : down_) {
+        if (!finger) continue;
+        ScriptStep cancel = *finger;
+        cancel.phase = Phase::Cancelled;
+        queueTouch(cancel);
+    }
 }
 
 }  // namespace desktop

@@ -1,23 +1,36 @@
 #include "hosts/desktop/window_host.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cmath>
 #include <cstdio>
-#include <filesystem>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/sdl2/sdl2_audio.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/base/clock.h"
+#include "engine/base/event_log.h"
 #include "engine/base/ref.h"
+#include "engine/data/user_default.h"
 #include "engine/platform/application.h"
 #include "engine/platform/view.h"
 #include "engine/render/sdl2/sdl2_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
+#include "game/platform/java_bridge.h"
+#include "hosts/desktop/desktop_opener.h"
+#include "hosts/desktop/desktop_services.h"
+#include "hosts/desktop/picture_folder.h"
+#include "hosts/desktop/session_recorder.h"
+#include "hosts/desktop/wheel_pinch.h"
+#include "hosts/desktop/window_icon.h"
 #include "hosts/desktop/window_input.h"
+#include "hosts/desktop/window_overlay.h"
 #include "hosts/desktop/window_shake.h"
 
 // SDL 2 opens D-Bus (screen saver, input methods) and never shuts it down; the leak checker
@@ -34,6 +47,21 @@ namespace {
 
 // Catching up after a stall (a dragged window, a debugger) would replay it at full speed.
 constexpr double kMaxLagSeconds = 0.25;
+constexpr const char* kMutedKey = "DesktopSoundMuted";
+// The reading handed to the game, in steps of a millionth of a g: finer than any sensor, and
+// a tilt eased back to rest reaches it exactly instead of creeping towards it for ever.
+constexpr double kReadingSteps = 1e6;
+// Closer to lying flat than this, the gauge has nothing to show.
+constexpr double kFlatTolerance = 0.01;
+
+double quantised(double g) {
+    return std::round(g * kReadingSteps) / kReadingSteps;
+}
+
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 int keepMapped(dl_phdr_info* info, size_t, void*) {
     if (info->dlpi_name && info->dlpi_name[0])
@@ -47,38 +75,60 @@ void keepLibrariesMappedUntilExit() {
     dl_iterate_phdr(keepMapped, nullptr);
 }
 
-std::string nextScreenshotName() {
-    for (int n = 1;; ++n) {
-        char name[64];
-        std::snprintf(name, sizeof name, "milkatos-screenshot-%03d.png", n);
-        std::error_code ec;
-        if (!std::filesystem::exists(name, ec)) return name;
+std::vector<std::string> stringArguments(std::initializer_list<JavaArg> args) {
+    std::vector<std::string> texts;
+    for (const JavaArg& a : args) {
+        if (a.kind == JavaArg::Kind::String) texts.push_back(a.text);
     }
+    return texts;
 }
 
 class WindowSession {
   public:
-    WindowSession(SDL_Window* window, engine::Sdl2Renderer& renderer, engine::Application& app)
+    WindowSession(SDL_Window* window, engine::Sdl2Renderer& renderer, engine::Application& app,
+                  SessionRecorder* recorder)
         : window_(window),
           renderer_(renderer),
           app_(app),
-          fingers_([](engine::TouchDispatcher::Phase phase, int id, engine::Point pixel) {
-              engine::Director::shared().queueTouch(phase, id, pixel);
-          }) {}
+          recorder_(recorder),
+          fingers_([this](engine::TouchDispatcher::Phase phase, int id, engine::Point pixel) {
+              touch(phase, id, pixel);
+          }),
+          wheel_([this](engine::TouchDispatcher::Phase phase, int id, engine::Point pixel) {
+              touch(phase, id, pixel);
+          }),
+          overlay_(SDL_GetRenderer(window)),
+          services_(openWithDesktop,
+                    [this](const std::string& text) { overlay_.note(text, secondsNow()); }) {
+        JavaBridge::setStandIn(
+            [this](const char* className, const char* method, std::initializer_list<JavaArg> args) {
+                services_.call(className, method, stringArguments(args));
+            });
+        muted_ = engine::UserDefault::shared().getBoolForKey(kMutedKey);
+        applyMute();
+    }
+
+    ~WindowSession() { JavaBridge::setStandIn(nullptr); }
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
 
     void run(double maxSeconds) {
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const auto now = [&] { return SDL_GetPerformanceCounter() / frequency; };
+        const auto now = secondsNow;
         const double start = now();
         double nextFrame = start;
         while (!quit_) {
             handleEvents();
             if (quit_) break;
+            wheel_.update(now());
+            reapOpeners();
             engine::Director& director = engine::Director::shared();
             const double interval = director.getAnimationInterval();
             if (director.isAnimating()) {
                 frame(interval);
             } else {
+                if (overlayStale_) redrawStill();
+                // Paused in the background, the time limit still counts.
+                if (maxSeconds > 0 && now() - start >= maxSeconds) break;
                 SDL_WaitEventTimeout(nullptr, 100);
                 nextFrame = now();
                 continue;
@@ -91,28 +141,127 @@ class WindowSession {
             else if (wait < -kMaxLagSeconds)
                 nextFrame = now();
         }
+        endLog();
+        if (recorder_) recorder_->finish();
         if (!inBackground_) app_.applicationDidEnterBackground();
     }
 
   private:
     void frame(double interval) {
         const WindowTilt::Reading g = tilt_.step(interval);
-        const WindowTilt::Reading felt = shake_.step(g);
+        const WindowTilt::Reading raw = shake_.step(g);
+        reading_ = {quantised(raw.x), quantised(raw.y), quantised(raw.z)};
         engine::Director& director = engine::Director::shared();
-        director.setAccelerometerReading(felt.x, felt.y, felt.z);
+        if (recorder_) recorder_->accel(reading_.x, reading_.y, reading_.z);
+        director.setAccelerometerReading(reading_.x, reading_.y, reading_.z);
         director.stepFrame(engine::Clock::kFrameDelta);
+        if (recorder_) recorder_->frame();
+        // The screenshot is the game's own picture, without the marks drawn over it.
         if (screenshotWanted_) {
             screenshotWanted_ = false;
-            const std::string name = nextScreenshotName();
-            if (renderer_.savePng(name))
-                std::fprintf(stderr, "milkatos: screenshot saved to %s\n", name.c_str());
+            saveScreenshot();
         }
+        drawOverlay();
         renderer_.present();
+    }
+
+    void saveScreenshot() {
+        std::string error;
+        const std::string path = nextScreenshotPath(screenshotFolder(), error);
+        if (path.empty()) {
+            std::fprintf(stderr, "milkatos: %s\n", error.c_str());
+            overlay_.note("スクリーンショットを保存できません\n(the screenshot was not saved)",
+                          secondsNow());
+        } else if (renderer_.savePng(path)) {
+            std::fprintf(stderr, "milkatos: screenshot saved to %s\n", path.c_str());
+        }
     }
 
     void redrawStill() {
         engine::Director::shared().drawCurrentFrame();
+        drawOverlay();
         renderer_.present();
+    }
+
+    void drawOverlay() {
+        WindowOverlay::State state;
+        state.paused = inBackground_;
+        state.muted = muted_;
+        state.attitude.x = reading_.x;
+        state.attitude.y = reading_.y;
+        state.attitude.z = reading_.z;
+        state.attitude.shaking = shake_.isShaking();
+        const bool flat = std::abs(reading_.x) < kFlatTolerance &&
+                          std::abs(reading_.y) < kFlatTolerance && reading_.z < -1 + kFlatTolerance;
+        state.attitude.shown = tilt_.lean() > 0 || !flat || state.attitude.shaking;
+        // The finger under the pointer needs no mark of its own, unless others are down too.
+        const bool onlyThePointer = fingersDown_.size() == 1 && fingersDown_.count(0) == 1;
+        if (!onlyThePointer) {
+            for (const auto& [id, pixel] : fingersDown_) state.fingers.push_back(pixel);
+        }
+        const double now = secondsNow();
+        overlay_.draw(state, now);
+        overlayStale_ = overlay_.hasNote(now);
+    }
+
+    // Every finger of the mouse, the keyboard and the wheel reaches the game through here.
+    void touch(engine::TouchDispatcher::Phase phase, int id, engine::Point pixel) {
+        using Phase = engine::TouchDispatcher::Phase;
+        engine::Director& director = engine::Director::shared();
+        director.queueTouch(phase, id, pixel);
+        if (phase == Phase::Began || phase == Phase::Moved) {
+            fingersDown_[id] = pixel;
+        } else {
+            fingersDown_.erase(id);
+        }
+        if (recorder_) {
+            recorder_->touch(phase, id, engine::View::shared().pixelToDesignView(pixel),
+                             director.getWinSize().height);
+        }
+    }
+
+    void backKey() {
+        engine::Director::shared().queueBackKey();
+        if (recorder_) recorder_->back();
+    }
+
+    void note(const char* comment) {
+        if (recorder_) recorder_->comment(comment);
+    }
+
+    void endLog() {
+        if (!engine::EventLog::isOn()) return;
+        const uint64_t frames = engine::Director::shared().getFrameCount();
+        engine::Clock::setFrame(frames);
+        engine::EventLog::write("end " + std::to_string(frames));
+        engine::EventLog::off();
+    }
+
+    void applyMute() { Mix_MasterVolume(muted_ ? 0 : MIX_MAX_VOLUME); }
+
+    void toggleMute() {
+        muted_ = !muted_;
+        applyMute();
+        engine::UserDefault& defaults = engine::UserDefault::shared();
+        defaults.setBoolForKey(kMutedKey, muted_);
+        defaults.flush();
+        overlay_.note(muted_ ? "音を消しました (M)\n(sound off)" : "音を出します (M)\n(sound on)",
+                      secondsNow());
+        if (!engine::Director::shared().isAnimating()) redrawStill();
+    }
+
+    void toggleFullscreen() {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            std::fprintf(stderr, "milkatos: cannot switch fullscreen: %s\n", SDL_GetError());
+        updateFrameSize();
+    }
+
+    void wheel(const SDL_MouseWheelEvent& w) {
+        // A finger of the mouse or the keyboard is down: the wheel would take its id.
+        if (!wheel_.isActive() && !fingersDown_.empty()) return;
+        const int notches = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -w.y : w.y;
+        wheel_.turn(toPixels(w.mouseX, w.mouseY), notches, secondsNow());
     }
 
     void updateFrameSize() {
@@ -140,6 +289,7 @@ class WindowSession {
                     windowEvent(e.window);
                     break;
                 case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT) wheel_.end();
                     if (e.button.button == SDL_BUTTON_LEFT)
                         fingers_.press(toPixels(e.button.x, e.button.y), shiftKeys_ != 0,
                                        ctrlKeys_ != 0);
@@ -151,11 +301,14 @@ class WindowSession {
                     if (e.button.button == SDL_BUTTON_LEFT)
                         fingers_.release(toPixels(e.button.x, e.button.y));
                     break;
+                case SDL_MOUSEWHEEL:
+                    wheel(e.wheel);
+                    break;
                 case SDL_KEYDOWN:
-                    key(e.key.keysym.sym, true, e.key.repeat != 0);
+                    key(e.key.keysym.sym, true, e.key.repeat != 0, e.key.keysym.mod);
                     break;
                 case SDL_KEYUP:
-                    key(e.key.keysym.sym, false, false);
+                    key(e.key.keysym.sym, false, false, e.key.keysym.mod);
                     break;
                 default:
                     break;
@@ -173,12 +326,17 @@ class WindowSession {
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 if (inBackground_) break;
+                // The recording's 'unfocus' cancels the fingers itself when it is played.
+                if (recorder_) recorder_->focus(false);
                 fingers_.cancelAll();
+                wheel_.cancel();
                 inBackground_ = true;
                 app_.applicationDidEnterBackground();
+                redrawStill();
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 if (!inBackground_) break;
+                if (recorder_) recorder_->focus(true);
                 inBackground_ = false;
                 app_.applicationWillEnterForeground();
                 break;
@@ -196,19 +354,25 @@ class WindowSession {
 
     // Modifiers are followed in event order: SDL's own state is already that of the last
     // event pumped, which may come after the click being handled.
-    void key(SDL_Keycode code, bool down, bool repeat) {
+    void arrow(WindowTilt::Arrow which, bool down, bool repeat, const char* name) {
+        tilt_.setArrow(which, down);
+        if (repeat) return;
+        note((std::string(name) + (down ? " held" : " let go")).c_str());
+    }
+
+    void key(SDL_Keycode code, bool down, bool repeat, Uint16 modifiers) {
         switch (code) {
             case SDLK_LEFT:
-                tilt_.setArrow(WindowTilt::Left, down);
+                arrow(WindowTilt::Left, down, repeat, "left arrow");
                 return;
             case SDLK_RIGHT:
-                tilt_.setArrow(WindowTilt::Right, down);
+                arrow(WindowTilt::Right, down, repeat, "right arrow");
                 return;
             case SDLK_UP:
-                tilt_.setArrow(WindowTilt::Up, down);
+                arrow(WindowTilt::Up, down, repeat, "up arrow");
                 return;
             case SDLK_DOWN:
-                tilt_.setArrow(WindowTilt::Down, down);
+                arrow(WindowTilt::Down, down, repeat, "down arrow");
                 return;
             case SDLK_LSHIFT:
             case SDLK_RSHIFT:
@@ -227,16 +391,29 @@ class WindowSession {
         switch (code) {
             case SDLK_u:
                 tilt_.turnUpsideDown();
+                note("U: upside down");
                 break;
             case SDLK_f:
                 tilt_.layFlat();
+                note("F: flat");
                 break;
             case SDLK_s:
                 shake_.start();
+                note("S: shake");
                 break;
             case SDLK_ESCAPE:
             case SDLK_BACKSPACE:
-                engine::Director::shared().queueBackKey();
+                backKey();
+                break;
+            case SDLK_m:
+                toggleMute();
+                break;
+            case SDLK_F11:
+                toggleFullscreen();
+                break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+                if (modifiers & KMOD_ALT) toggleFullscreen();
                 break;
             case SDLK_F12:
                 screenshotWanted_ = true;
@@ -249,9 +426,17 @@ class WindowSession {
     SDL_Window* window_;
     engine::Sdl2Renderer& renderer_;
     engine::Application& app_;
+    SessionRecorder* recorder_;
     WindowFingers fingers_;
+    WheelPinch wheel_;
+    WindowOverlay overlay_;
+    DesktopServices services_;
     WindowTilt tilt_;
     WindowShake shake_;
+    WindowTilt::Reading reading_;
+    std::map<int, engine::Point> fingersDown_;
+    bool muted_ = false;
+    bool overlayStale_ = false;
     unsigned shiftKeys_ = (SDL_GetModState() & KMOD_SHIFT) ? 1 : 0;
     unsigned ctrlKeys_ = (SDL_GetModState() & KMOD_CTRL) ? 1 : 0;
     bool quit_ = false;
@@ -277,6 +462,10 @@ class WindowEngine {
             std::fprintf(stderr, "milkatos: cannot open a window: %s\n", SDL_GetError());
             return false;
         }
+        if (SDL_Surface* icon = makeWindowIcon()) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        }
         renderer_ = engine::Sdl2Renderer::createForWindow(window_);
         if (!renderer_) return false;
         engine::SoundEngine::shared().setBackend(engine::Sdl2Audio::tryCreate());
@@ -284,7 +473,11 @@ class WindowEngine {
                                             static_cast<float>(renderer_->outputHeight()));
         engine::Renderer::setCurrent(renderer_.get());
         engine::Director::shared().setRenderer(renderer_.get());
-        engine::Clock::useRealTime();
+        if (o.recorder) {
+            engine::Clock::useFixedStep();
+        } else {
+            engine::Clock::useRealTime();
+        }
         return true;
     }
 
@@ -325,7 +518,7 @@ int runWindowed(const WindowOptions& options) {
         std::fprintf(stderr, "milkatos: the game did not start\n");
         return 1;
     }
-    WindowSession session(host.window(), host.renderer(), *options.app);
+    WindowSession session(host.window(), host.renderer(), *options.app, options.recorder);
     session.run(options.maxSeconds);
     return 0;
 }

@@ -1,16 +1,58 @@
 #include "hosts/desktop/window_run.h"
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "engine/base/clock.h"
+#include "engine/base/event_log.h"
 #include "engine/base/random_seed.h"
 #include "engine/data/file_utils.h"
 #include "game/app/game_app.h"
 #include "hosts/desktop/launch_flags.h"
 #include "hosts/desktop/save_folder.h"
+#include "hosts/desktop/session_recorder.h"
 #include "hosts/desktop/window_host.h"
 
 namespace desktop {
+namespace {
+
+struct FileCloser {
+    void operator()(FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+// Each line is flushed as it is written, so a crash still leaves everything up to it.
+void writeLine(FILE* f, const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), f);
+    std::fputc('\n', f);
+    std::fflush(f);
+}
+
+File openForWriting(const std::string& path, const char* what) {
+    File f(std::fopen(path.c_str(), "w"));
+    if (!f) std::fprintf(stderr, "milkatos: cannot write the %s %s\n", what, path.c_str());
+    return f;
+}
+
+// The flags a replay needs besides the script, in the form the command line takes them.
+std::string launchFlags(const Options& o) {
+    std::string flags;
+    const auto add = [&](const std::string& flag) { flags += (flags.empty() ? "" : " ") + flag; };
+    if (o.stage) add("--stage " + std::to_string(*o.stage));
+    if (o.progress) add("--progress " + std::to_string(*o.progress));
+    if (o.items) {
+        std::string ids;
+        for (int id : *o.items) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        add("--items " + ids);
+    }
+    if (o.timeAttack) add("--time-attack");
+    return flags;
+}
+
+}  // namespace
 
 int runInWindow(const Options& o) {
     SaveFolder folder;
@@ -19,7 +61,13 @@ int runInWindow(const Options& o) {
         std::fprintf(stderr, "milkatos: %s\n", error.c_str());
         return 2;
     }
-    if (o.seed) engine::setLaunchSeed(*o.seed);
+    File recording, log;
+    if (!o.record.empty() && !(recording = openForWriting(o.record, "recording"))) return 2;
+    if (!o.eventLog.empty() && !(log = openForWriting(o.eventLog, "event log"))) return 2;
+
+    // A recording names its seed, so the one the game launches with must be known.
+    const uint32_t seed = o.seed ? *o.seed : engine::launchSeed();
+    if (o.seed || recording) engine::setLaunchSeed(seed);
     engine::Clock::useRealTime();
     engine::FileUtils::shared().setResourceRoot(o.resources);
     engine::FileUtils::shared().setWritablePath(folder.path());
@@ -29,15 +77,27 @@ int runInWindow(const Options& o) {
         std::fprintf(stderr, "milkatos: %s\n", missing.c_str());
         return 2;
     }
+    std::unique_ptr<SessionRecorder> recorder;
+    if (recording) {
+        recorder = std::make_unique<SessionRecorder>(
+            [f = recording.get()](const std::string& line) { writeLine(f, line); });
+        recorder->start(seed, launchFlags(o));
+    }
+    if (log) {
+        engine::EventLog::setSink([f = log.get()](const std::string& line) { writeLine(f, line); });
+    }
     applyLaunchFlags(o);
     WindowOptions window;
     window.app = &app;
+    window.recorder = recorder.get();
     if (o.frameGiven) {
         window.width = o.frameWidth;
         window.height = o.frameHeight;
     }
     if (o.maxSecondsGiven) window.maxSeconds = o.maxSeconds;
-    return runWindowed(window);
+    const int status = runWindowed(window);
+    engine::EventLog::off();
+    return status;
 }
 
 }  // namespace desktop
