@@ -1,9 +1,58 @@
 #include "draw_kit.h"
 
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/sdl2/font_resolver.h"
+
 namespace art {
+namespace {
+
+// The game's Japanese face, loaded once from the file fontconfig names for it.
+struct Face {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    cairo_font_face_t* cairoFace = nullptr;
+};
+
+Face& theFace() {
+    static Face f;
+    return f;
+}
+
+cairo_font_face_t* japaneseFace() {
+    Face& f = theFace();
+    if (f.cairoFace) return f.cairoFace;
+    engine::FontFace file;
+    {
+        engine::FontResolver resolver;
+        file = resolver.resolve(engine::FontResolver::kDefaultFamily);
+    }
+    if (file.path.empty() || FT_Init_FreeType(&f.library) != 0) return nullptr;
+    if (FT_New_Face(f.library, file.path.c_str(), file.index, &f.face) != 0) {
+        FT_Done_FreeType(f.library);
+        f.library = nullptr;
+        return nullptr;
+    }
+    f.cairoFace = cairo_ft_font_face_create_for_ft_face(f.face, 0);
+    cairo_ft_font_face_set_synthesize(f.cairoFace, CAIRO_FT_SYNTHESIZE_BOLD);
+    return f.cairoFace;
+}
+
+}  // namespace
+
+void releaseFace() {
+    Face& f = theFace();
+    if (f.cairoFace) cairo_font_face_destroy(f.cairoFace);
+    cairo_debug_reset_static_data();
+    if (f.face) FT_Done_Face(f.face);
+    if (f.library) FT_Done_FreeType(f.library);
+    f = Face{};
+}
 
 Rgb rgb(uint32_t hex) {
     return {((hex >> 16) & 0xff) / 255.0, ((hex >> 8) & 0xff) / 255.0, (hex & 0xff) / 255.0};
@@ -118,7 +167,12 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size,
                  double maxWidth, Rgb ink, double outline, Rgb edge) {
     cairo_save(cr);
-    cairo_select_font_face(cr, "IPAexGothic", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_font_face_t* face = japaneseFace();
+    if (!face) {
+        cairo_restore(cr);
+        return;
+    }
+    cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);

@@ -47,6 +47,8 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 // rings it in `edge`.
 void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size,
                  double maxWidth, Rgb ink, double outline = 0, Rgb edge = {0, 0, 0});
+// Lets the face that centredText loaded go.
+void releaseFace();
 // A filled arrow pointing along (dx, dy) (a unit direction), centred on (cx, cy).
 void arrow(cairo_t* cr, double cx, double cy, double length, double width, double dx, double dy);
 

@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const ArtSheet& sheet : sheets) ok = writeSheet(sheet, argv[1], argv[2]) && ok;
     ok = copyUnlisted(sheets, argv[1], argv[2]) && ok;
+    art::releaseCaches();
     IMG_Quit();
     SDL_Quit();
     return ok ? 0 : 1;

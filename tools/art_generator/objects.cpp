@@ -168,6 +168,37 @@ void lamp(cairo_t* cr, const std::string& l, double w, double h) {
     }
 }
 
+// The five pictures of stage 25's switches: a circle, a triangle, a square, a star, a heart.
+void symbol(cairo_t* cr, int n, double cx, double cy, double r) {
+    static const uint32_t kColours[] = {0xe8574f, 0x3fb27f, 0x4a7fd6, 0xf4c542, 0xd866a8};
+    switch (n % 5) {
+        case 0:
+            circle(cr, cx, cy, r * 0.8);
+            break;
+        case 1:
+            cairo_move_to(cr, cx, cy - r * 0.85);
+            cairo_line_to(cr, cx + r * 0.9, cy + r * 0.7);
+            cairo_line_to(cr, cx - r * 0.9, cy + r * 0.7);
+            cairo_close_path(cr);
+            break;
+        case 2:
+            cairo_rectangle(cr, cx - r * 0.7, cy - r * 0.7, r * 1.4, r * 1.4);
+            break;
+        case 3:
+            starPath(cr, cx, cy + r * 0.08, r * 0.95, r * 0.42, 5);
+            break;
+        default:
+            cairo_move_to(cr, cx, cy + r * 0.8);
+            cairo_curve_to(cr, cx - r * 1.3, cy - r * 0.1, cx - r * 0.5, cy - r * 1.1, cx,
+                           cy - r * 0.35);
+            cairo_curve_to(cr, cx + r * 0.5, cy - r * 1.1, cx + r * 1.3, cy - r * 0.1, cx,
+                           cy + r * 0.8);
+            cairo_close_path(cr);
+            break;
+    }
+    flat(cr, rgb(kColours[n % 5]), std::max(0.5, r * 0.12));
+}
+
 // A push button on a base: raised with a shadow, or pressed in, darker and flush with its base.
 void button(cairo_t* cr, const std::string& l, double w, double h) {
     const double line = lineFor(w, h);
@@ -180,6 +211,15 @@ void button(cairo_t* cr, const std::string& l, double w, double h) {
             : has(l, "round")  ? rgb(0xf39c32)
                                : rgb(0xe8574f);
     if (has(l, "+1")) c = rgb(0x3fb27f);
+    if (l.size() == 1 && l[0] >= '0' && l[0] <= '9') {
+        // A picture switch: a light panel on a base showing its picture.
+        roundRect(cr, w * 0.04, h * 0.08, w * 0.92, h * 0.88, w * 0.18);
+        shade(cr, rgb(0x6a7078), 0, h, line);
+        roundRect(cr, w * 0.14, h * 0.14, w * 0.72, h * 0.66, w * 0.12);
+        shade(cr, rgb(0xf6f3e8), h * 0.14, h * 0.8, line);
+        symbol(cr, l[0] - '0', w / 2, h * 0.47, std::min(w, h) * 0.24);
+        return;
+    }
     const bool round = has(l, "round") || has(l, "action") || std::fabs(w - h) < 2;
     if (round) {
         const double r = std::min(w, h) * 0.44;
@@ -977,7 +1017,7 @@ void arrowPicture(cairo_t* cr, const std::string& label, double w, double h) {
 }
 
 // A note with small digits, or switch marks (L, M, R) on the stage-6 hint.
-void hint(cairo_t* cr, const std::string& label, double w, double h) {
+void hint(cairo_t* cr, const std::string& label, double w, double h, bool symbols) {
     const double s = std::min(w, h);
     std::string marks;
     const size_t colon = label.find(':');
@@ -995,7 +1035,9 @@ void hint(cairo_t* cr, const std::string& label, double w, double h) {
     for (int i = 0; i < n; ++i) {
         const double cx = 1 + cellW * (i % perRow + 0.5), cy = 1 + cellH * (i / perRow + 0.5);
         const char c = marks[i];
-        if (c >= '0' && c <= '9') {
+        if (c >= '0' && c <= '9' && symbols) {
+            symbol(cr, c - '0', cx, cy, std::min(cellW, cellH) * 0.36);
+        } else if (c >= '0' && c <= '9') {
             cairo_save(cr);
             cairo_translate(cr, cx - cellW * 0.45, cy - cellH * 0.45);
             drawDigit(cr, c, cellW * 0.9, cellH * 0.9, rgb(0x3a3f48), rgb(0xfff8dc));
@@ -1010,7 +1052,12 @@ void hint(cairo_t* cr, const std::string& label, double w, double h) {
 }
 
 void cursor(cairo_t* cr, const std::string& label, double w, double h) {
-    const bool left = label == "◀" || (label == "line" && false);
+    if (label == "line") {  // the win line beside the reels, the same on either side
+        roundRect(cr, w * 0.1, h * 0.38, w * 0.8, h * 0.24, h * 0.12);
+        flat(cr, rgb(0xe8412a), std::max(0.5, h * 0.05), rgb(0xffe27a));
+        return;
+    }
+    const bool left = label == "◀";
     cairo_move_to(cr, left ? w * 0.85 : w * 0.15, h * 0.18);
     cairo_line_to(cr, left ? w * 0.15 : w * 0.85, h * 0.5);
     cairo_line_to(cr, left ? w * 0.85 : w * 0.15, h * 0.82);
@@ -1219,16 +1266,6 @@ void drawObject(cairo_t* cr, Drawing d, const std::string& sheet, const std::str
                 sheet.rfind("lv40", 0) == 0)
                 ink = rgb(0xff6a5a), edge = rgb(0x4a1010);
             if (sheet.rfind("lv38", 0) == 0) ink = rgb(0x7cf06a), edge = rgb(0x103a10);
-            if (sheet.rfind("lv25", 0) == 0) {
-                // Number tiles on the wall.
-                roundRect(cr, w * 0.06, h * 0.06, w * 0.88, h * 0.88, w * 0.16);
-                shade(cr, rgb(0xf6f3e8), 0, h, lineFor(w, h));
-                cairo_save(cr);
-                cairo_translate(cr, w * 0.2, h * 0.18);
-                drawDigit(cr, c, w * 0.6, h * 0.64, rgb(0x2a2e36), rgb(0xf6f3e8));
-                cairo_restore(cr);
-                return;
-            }
             return drawDigit(cr, c, w, h, ink, edge);
         }
         case Drawing::DecimalPoint: {
@@ -1302,7 +1339,7 @@ void drawObject(cairo_t* cr, Drawing d, const std::string& sheet, const std::str
             return arrowPicture(cr, label, w, h);
         case Drawing::Hint:
             if (label.find("\xe2\x86") != std::string::npos) return arrowPicture(cr, label, w, h);
-            return hint(cr, label, w, h);
+            return hint(cr, label, w, h, sheet.rfind("lv25", 0) == 0);
         case Drawing::Cursor:
             return cursor(cr, label, w, h);
         case Drawing::Exit:

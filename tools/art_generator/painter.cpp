@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "draw_kit.h"
 #include "drawings.h"
 
 namespace art {
@@ -50,23 +51,22 @@ const char* nameOf(Drawing d) {
     case Drawing::x: \
         return #x;
         NAME(Generic)
-        NAME(Hidden) NAME(Background) NAME(Wall) NAME(Floor) NAME(Hero) NAME(Pot) NAME(Switch)
-            NAME(Lever) NAME(Lamp) NAME(Button) NAME(DirectionButton) NAME(Dial) NAME(Digit)
-                NAME(DecimalPoint) NAME(ReelStrip) NAME(ReelSymbol) NAME(Press) NAME(Rock)
-                    NAME(Shadow) NAME(Monster) NAME(Claw) NAME(Cable) NAME(Weight) NAME(Trapdoor)
-                        NAME(Pit) NAME(Box) NAME(Barrel) NAME(Twinkle) NAME(Flame) NAME(Gas)
-                            NAME(Rope) NAME(Block) NAME(Frame) NAME(NamePlate) NAME(StageTile)
-                                NAME(LockedTile) NAME(TextButton) NAME(IconButton) NAME(Item)
-                                    NAME(ItemSlot) NAME(Letter) NAME(Spark) NAME(Thunder)
-                                        NAME(Blade) NAME(Knife) NAME(Sign) NAME(IronBall)
-                                            NAME(Crack) NAME(Floorboard) NAME(Arrow) NAME(Hint)
-                                                NAME(Caption) NAME(CommandWindow) NAME(CommandLine)
-                                                    NAME(Cursor) NAME(Exit) NAME(Treasure)
-                                                        NAME(Clock) NAME(Needle) NAME(Meter)
-                                                            NAME(Paddle) NAME(Ball) NAME(Beam)
-                                                                NAME(EnergyBall) NAME(Dirt)
-                                                                    NAME(Tray) NAME(Sword)
-                                                                        NAME(Picture)
+        NAME(Hidden)
+        NAME(Background) NAME(Wall) NAME(Floor) NAME(Hero) NAME(Pot) NAME(Switch) NAME(Lever)
+            NAME(Lamp) NAME(Button) NAME(DirectionButton) NAME(Dial) NAME(Digit) NAME(DecimalPoint)
+                NAME(ReelStrip) NAME(ReelSymbol) NAME(Press) NAME(Rock) NAME(Shadow) NAME(Monster)
+                    NAME(Claw) NAME(Cable) NAME(Weight) NAME(Trapdoor) NAME(Pit) NAME(Box)
+                        NAME(Barrel) NAME(Twinkle) NAME(Flame) NAME(Gas) NAME(Rope) NAME(Block)
+                            NAME(Frame) NAME(NamePlate) NAME(StageTile) NAME(LockedTile)
+                                NAME(TextButton) NAME(IconButton) NAME(Item) NAME(ItemSlot)
+                                    NAME(Letter) NAME(Spark) NAME(Thunder) NAME(Blade) NAME(Knife)
+                                        NAME(Sign) NAME(IronBall) NAME(Crack) NAME(Floorboard)
+                                            NAME(Arrow) NAME(Hint) NAME(Caption) NAME(CommandWindow)
+                                                NAME(CommandLine) NAME(Cursor) NAME(Exit)
+                                                    NAME(Treasure) NAME(Clock) NAME(Needle)
+                                                        NAME(Meter) NAME(Paddle) NAME(Ball)
+                                                            NAME(Beam) NAME(EnergyBall) NAME(Dirt)
+                                                                NAME(Tray) NAME(Sword) NAME(Picture)
 #undef NAME
     }
     return "?";
@@ -110,6 +110,9 @@ Drawing chooseDrawing(const std::string& sheet, const std::string& label, float 
     if (sheet == "select_obj.png" && is("locked")) return Drawing::LockedTile;
     if (sheet == "select_obj.png" && l.rfind("stage ", 0) == 0) return Drawing::StageTile;
 
+    // Stage 25's switches each turn through five pictures, and its hint shows three of them.
+    if (allDigits(l) && sheet.rfind("lv25", 0) == 0)
+        return l.size() == 1 ? Drawing::Button : Drawing::Hint;
     if (l.rfind("digit ", 0) == 0 || (allDigits(l) && l.size() == 1 && sheet.rfind("lv10", 0) != 0))
         return Drawing::Digit;
     if (allDigits(l) && sheet.rfind("lv10", 0) == 0) return Drawing::ReelSymbol;
@@ -283,6 +286,10 @@ SDL_Surface* paintSheet(const ArtSheet& sheet, float scale) {
     }
     cairo_surface_destroy(target);
     return out;
+}
+
+void releaseCaches() {
+    releaseFace();
 }
 
 }  // namespace art

@@ -101,4 +101,7 @@ void paintRect(cairo_t* cr, const std::string& sheet, const ArtRect& rect);
 // ARGB8888 with straight alpha. The caller frees it.
 SDL_Surface* paintSheet(const ArtSheet& sheet, float scale);
 
+// Lets the text face and Cairo's caches go; call once, after the last picture.
+void releaseCaches();
+
 }  // namespace art

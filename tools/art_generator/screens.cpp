@@ -105,7 +105,7 @@ void stageSelect(cairo_t* cr, double w, double h) {
         setColour(cr, rgb(0xffffff), 0.35);
         cairo_fill(cr);
     }
-    roundRect(cr, 8, 64, w - 16, 320, 16);
+    roundRect(cr, 8, 108, w - 16, 296, 16);
     setColour(cr, rgb(0xffffff), 0.45);
     cairo_fill(cr);
 }
@@ -339,8 +339,8 @@ void stageTile(cairo_t* cr, int n, double w, double h) {
     setColour(cr, rgb(0xffffff), 0.28);
     cairo_fill(cr);
     cairo_save(cr);
-    cairo_translate(cr, w * 0.3, h * 0.3);
-    drawHero(cr, w * 0.62, h * 0.62, n - 1, {});
+    cairo_translate(cr, w * 0.22, h * 0.16);
+    drawHero(cr, w * 0.74, h * 0.78, n - 1, {});
     cairo_restore(cr);
     circle(cr, 13, 13, 10);
     flat(cr, rgb(0xffffff), 1.2, darker(c, 0.5));
