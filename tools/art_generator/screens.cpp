@@ -518,7 +518,7 @@ void frame(cairo_t* cr, const std::string& l, double w, double h) {
     }
     // A dialog's nine-slice: the corners stay within the 16-point caps.
     roundRect(cr, 1.5, 1.5, w - 3, h - 3, std::min(12.0, std::min(w, h) / 3));
-    setColour(cr, rgb(0x27345a), 0.94);
+    setColour(cr, rgb(0x27345a));
     cairo_fill_preserve(cr);
     setColour(cr, rgb(0xffffff));
     cairo_set_line_width(cr, 3);
