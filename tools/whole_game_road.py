@@ -228,6 +228,233 @@ frames 1
 up 0 312 224
 frames 1
 """, 9.3, 4),
+    21: ("""\
+wait 1
+down 1 40 224  # five fingers on the five buttons, a frame apart
+frames 1
+down 2 64 120
+frames 1
+down 3 160 104
+frames 1
+down 4 256 120
+frames 1
+down 5 280 224
+frames 1
+up 1 40 224
+up 2 64 120
+up 3 160 104
+up 4 256 120
+up 5 280 224
+""", 3.4, 3),
+    22: (f"""\
+wait 1
+tap {SLOT[2]}     # item 3, won in stage 14
+repeat 4
+  tap 60 232   # the object: three cracks and the burst
+end
+""", 5.2, 2),
+    23: ("""\
+wait 1
+repeat 4
+  tap 92 128   # the left dial: 8 to 2
+end
+repeat 7
+  tap 164 128  # the middle one: 8 to 5
+end
+repeat 8
+  tap 236 128  # the right one: 8 to 6
+end
+""", 5.8, 3),
+    # The heroes are swept up and down across the box, shifted a little to the side between the
+    # sweeps, first towards the right wall and then back to the left. Where they bump into each
+    # other is chaos: the device's filter here has been fed the stage host's fade lying flat, as a
+    # phone's would, where a scenario started in the stage feeds it nothing. Six frames more
+    # before the first sweep bring the tenth hero down on the first round of sweeps (23 s in).
+    24: ("""\
+accel 0 -0.7 -0.7141
+wait 1.2
+frames 6
+repeat 5
+  accel 0.7 0 -0.7141
+  wait 0.25
+  accel -0.7 0 -0.7141
+  wait 0.25
+  accel 0 0.7 -0.7141
+  wait 1.2
+  accel 0.7 0 -0.7141
+  wait 0.25
+  accel -0.7 0 -0.7141
+  wait 0.25
+  accel 0 -0.7 -0.7141
+  wait 1.2
+end
+repeat 2
+  accel -0.7 0 -0.7141
+  wait 0.25
+  accel 0.7 0 -0.7141
+  wait 0.25
+  accel 0 0.7 -0.7141
+  wait 1.2
+  accel -0.7 0 -0.7141
+  wait 0.25
+  accel 0.7 0 -0.7141
+  wait 0.25
+  accel 0 -0.7 -0.7141
+  wait 1.2
+end
+accel 0 0 -1
+""", 0.5, 2),
+    25: ("""\
+wait 1
+repeat 3
+  tap 244 112  # the right switch: 1, 2, 3
+end
+repeat 4
+  tap 164 112  # the middle switch: 1, 2, 3, 4
+end
+""", 3.6, 3),
+    26: ("""\
+wait 1
+down 1 64 120  # three fingers hold the three buttons
+down 2 160 120
+down 3 256 120
+wait 7
+up 1 64 120
+up 2 160 120
+up 3 256 120
+""", 3.7, 3),
+    # The crane's way and the grip are drawn by chance; a tap every 36 frames of sweeping
+    # catches the hero over himself and drops him over the pit whatever they are. The crane
+    # sweeps from the moment the stage is built, so through the host's 30-frame fade as well:
+    # the first tap comes 30 frames sooner than in a scenario started in the stage, where
+    # building and play begin together. Taps after the clear go to the dialog.
+    27: ("""\
+frames 29
+tap 300 240
+repeat 5
+  frames 199
+  tap 300 240
+end
+""", 0.6, 3),
+    28: ("""\
+wait 1
+down 0 64 200  # the press head, dragged up and held
+frames 1
+move 0 64 280
+frames 1
+move 0 64 350
+wait 3.2
+up 0 64 350
+""", 3.6, 2),
+    29: ("""\
+wait 1
+pinch 160 240 40 300 1.5    # two fingers spread the pit open
+""", 2.5, 2),
+    30: ("""\
+wait 0.5
+accel 0 1 0    # upside down
+wait 4
+accel 0 0 -1
+""", 3.0, 1),
+    31: ("""\
+wait 1
+drag 160 150 160 300 0.1    # up
+drag 160 150 160 300 0.1    # up
+drag 160 300 160 150 0.1    # down
+drag 160 300 160 150 0.1    # down
+drag 250 250 100 250 0.1    # left
+drag 100 250 250 250 0.1    # right
+drag 250 250 100 250 0.1    # left
+drag 100 250 250 250 0.1    # right
+""", 4.6, 2),
+    32: ("""\
+wait 1
+down 0 240 124 # the box
+frames 2
+move 0 240 180
+frames 2
+move 0 240 230 # held up: the button shows
+frames 5
+down 1 240 115 # the button
+frames 1
+up 1 240 115
+frames 2
+up 0 240 230   # the box falls back home
+""", 4.6, 3),
+    33: (f"""\
+wait 1
+tap {SLOT[1]}      # the sword, item 2, won in stage 12
+tap 156 190    # the barrel
+""", 3.7, 3),
+    34: ("""\
+wait 1
+down 0 48 216  # the measuring button, three frames
+frames 3
+up 0 48 216
+""", 3.9, 3),
+    35: ("""\
+accel -0.6 -0.6 -0.5292    # the rock into the lower-left corner
+wait 3
+accel 0 0 -1
+wait 0.5
+accel 0 0.5 -0.866         # short tilts park it on the switch
+wait 0.45
+accel 0 -0.5 -0.866
+wait 0.45
+accel 0.5 0 -0.866
+wait 0.2
+accel -0.5 0 -0.866
+wait 0.2
+accel 0 0 -1
+""", 6.0, 2),
+    36: ("""\
+wait 1
+tap 160 264    # top
+tap 276 192    # right
+tap 44 192     # left
+tap 160 128    # bottom
+""", 5.2, 3),
+    37: (f"""\
+wait 0.5
+accel 0 1 0    # upside down: the twinkle falls out
+wait 3
+tap 84 288     # the twinkle: item 0 into slot 3
+accel 0 0 -1
+wait 0.5
+tap {SLOT[3]}     # slot 3
+tap 160 360    # the button
+""", 3.6, 3),
+    38: ("""\
+wait 0.5
+tap 32 256     # the light switch: the hint in the dark
+repeat 2
+  tap 68 104
+end
+repeat 5
+  tap 132 104
+end
+repeat 8
+  tap 196 104
+end
+repeat 3
+  tap 260 104
+end
+""", 3.9, 3),
+    39: ("""\
+wait 0.5
+tap 200 112    # the window
+tap 72 98      # down
+tap 72 98      # down: the third command
+tap 272 112    # confirm
+tap 42 128     # pad left: round to the fifth slot
+tap 272 112    # confirm
+""", 5.2, 4),
+    40: ("""\
+wait 0.5
+tap 250 200    # shoots the first ball
+wait 1
+solve
+""", 2.3, 1),
 }
 
 TITLE_TO_STAGE_1 = """\
@@ -239,6 +466,45 @@ wait 2
 tap 48 328     # stage 1, the only open one
 wait 2
 tap 160 240    # the how-to-play screen, shown before the first stage, leads on to it
+wait 2
+"""
+
+# After stage 20 the player puts the game down in stage 21 and comes back through the title:
+# with 20 stages cleared the stage select opens on its second page, where stage 21 is the only
+# open stage.
+BREAK_AT_21 = """\
+# a break in stage 21
+wait 2
+back           # the back key during play leaves for the title
+wait 2
+tap 88 156     # play: the stage select opens on its second page
+wait 2
+tap 48 328     # stage 21, the first button of the second page
+wait 1
+"""
+
+# The first clear of stage 40 opens the ending; its closing window leads to the title, and the
+# stage select, all forty stages cleared, offers the time attack.
+ENDING_TO_TIME_ATTACK = """\
+# the ending
+wait 2.5       # the two lines have faded in
+tap 160 240    # the closing window
+wait 3.5       # it takes no tap for its first 3 s
+tap 160 240    # closes it: back to the title
+wait 2
+tap 88 156     # play
+wait 2
+tap 160 28     # the time attack, under the second page
+wait 1
+"""
+
+# After stage 40 of the run its result dialog gives way to the clear-time dialog; closing that
+# returns to the stage select, which now shows the best time.
+CLEAR_TIME_TO_SELECT = """\
+# the clear time
+wait 1.5       # the clear-time dialog opens
+tap 160 240    # closes it
+wait 2         # the stage select, with the best time
 """
 
 
@@ -251,13 +517,24 @@ def close_and_next():
     return f"tap 272 360    # the result dialog's close button\nframes {CLOSE_TO_NEXT_STAGE - 2}\n"
 
 
+def close():
+    return "tap 272 360    # the result dialog's close button\n"
+
+
 def script():
-    out = []
-    out.append(TITLE_TO_STAGE_1)
-    out.append("wait 2\n")
-    for number in sorted(PIECES):
+    out = [TITLE_TO_STAGE_1]
+    for number in range(1, 41):
         out.append(piece(number))
-        out.append(close_and_next())
+        if number == 20:
+            out.append(close() + BREAK_AT_21)
+        elif number == 40:
+            out.append(close() + ENDING_TO_TIME_ATTACK)
+        else:
+            out.append(close_and_next())
+    out.append("# the time attack\n")
+    for number in range(1, 41):
+        out.append(piece(number))
+        out.append(close_and_next() if number < 40 else close() + CLEAR_TIME_TO_SELECT)
     return "".join(out)
 
 
@@ -268,19 +545,42 @@ def header():
         "# dialog, the stage select, the how-to-play screen before the first stage, and every stage",
         "# cleared by play in order, each first clear running on to the next stage. The items are",
         "# won and carried for real: item 1 from stage 4, item 2 from stage 12, item 3 from stage 14,",
-        "# all three used in stage 17. So far the road runs through stage 20 and into stage 21.",
-        "# flags: --seed 19 --max-seconds 195",
+        "# all three used in stage 17, item 3 again in stage 22 and item 2 in stage 33. After stage 20",
+        "# the player leaves stage 21 for the title and comes back: the stage select opens on its",
+        "# second page. The first clear of stage 40 opens the ending; then a time attack through all",
+        "# forty stages, played the same way, ends in the clear-time dialog, whose total becomes the",
+        "# best time, reported to its leaderboard, and the stage select.",
+        "# flags: --seed 19 --max-seconds 735",
+        "# screenshot: 320x480 not-blank",
         "# twice: identical",
         "# expect: scene TitleScene",
         "# expect: scene StageSelectScene",
         "# expect: scene RuleScene",
     ]
-    for number in sorted(PIECES):
+    for number in range(1, 41):
         _, _, from_state = PIECES[number]
         lines.append(f"# expect: stage {number} state 0 1")
+        if number == 21:
+            lines += ["# expect: scene TitleScene", "# expect: scene StageSelectScene",
+                      "# expect: stage 21 state 0 1"]
         lines.append(f"# expect: stage {number} state {from_state} 101")
         lines.append(f"# expect: save BoardStageProgress {number}")
     lines += [
+        "# expect: save ending40 true",
+        "# expect: scene EndingScene",
+        "# expect: scene TitleScene",
+        "# expect: scene StageSelectScene",
+    ]
+    for number in range(1, 41):
+        _, _, from_state = PIECES[number]
+        lines.append(f"# expect: stage {number} state 0 1")
+        lines.append(f"# expect: stage {number} state {from_state} 101")
+    lines += [
+        "# expect: stage 40 state 101 103",
+        "# expect: java com/lumbrovak/gameactivity/GameActivity.reportScore BoardTimeAttack000 *",
+        "# expect: save BoardTimeAttack000 *",
+        "# expect: stage 40 state 103 104",
+        "# expect: scene StageSelectScene",
         "# saved: inventory.xml <string>1</string>",
         "# saved: inventory.xml <string>2</string>",
         "# saved: inventory.xml <string>3</string>",
