@@ -1231,6 +1231,31 @@ void tray(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+void bolt(cairo_t* cr, double w, double h) {
+    const double line = lineFor(w, h);
+    roundRect(cr, w * 0.05, h * 0.38, w * 0.9, h * 0.24, h * 0.08);
+    shade(cr, kMetal, h * 0.38, h * 0.62, line);
+    roundRect(cr, w * 0.36, h * 0.12, w * 0.28, h * 0.4, w * 0.1);
+    shade(cr, rgb(0xf4c542), h * 0.12, h * 0.52, line);
+}
+
+void pedestal(cairo_t* cr, const std::string& l, double w, double h) {
+    const double line = lineFor(w, h);
+    const bool used = has(l, "used");
+    roundRect(cr, w * 0.12, h * 0.62, w * 0.76, h * 0.32, h * 0.06);
+    shade(cr, rgb(0xc9b8a0), h * 0.62, h * 0.94, line);
+    roundRect(cr, w * 0.22, h * 0.5, w * 0.56, h * 0.14, h * 0.04);
+    shade(cr, rgb(0xb0a08a), h * 0.5, h * 0.64, line);
+    const double r = std::min(w, h) * 0.24;
+    circle(cr, w / 2, h * 0.5 - r * 0.9, r);
+    shade(cr, used ? rgb(0x9aa0a8) : rgb(0x8e6bd1), h * 0.5 - 2 * r, h * 0.5, line);
+    if (!used) {
+        starPath(cr, w / 2, h * 0.5 - r * 0.9, r * 0.6, r * 0.25, 4);
+        setColour(cr, rgb(0xffffff), 0.85);
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace
 
 void drawDigit(cairo_t* cr, char digit, double w, double h, Rgb ink, Rgb edge) {

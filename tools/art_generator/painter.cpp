@@ -52,21 +52,23 @@ const char* nameOf(Drawing d) {
         return #x;
         NAME(Generic)
         NAME(Hidden)
-        NAME(Background) NAME(Wall) NAME(Floor) NAME(Hero) NAME(Pot) NAME(Switch) NAME(Lever)
-            NAME(Lamp) NAME(Button) NAME(DirectionButton) NAME(Dial) NAME(Digit) NAME(DecimalPoint)
-                NAME(ReelStrip) NAME(ReelSymbol) NAME(Press) NAME(Rock) NAME(Shadow) NAME(Monster)
-                    NAME(Claw) NAME(Cable) NAME(Weight) NAME(Trapdoor) NAME(Pit) NAME(Box)
-                        NAME(Barrel) NAME(Twinkle) NAME(Flame) NAME(Gas) NAME(Rope) NAME(Block)
-                            NAME(Frame) NAME(NamePlate) NAME(StageTile) NAME(LockedTile)
-                                NAME(TextButton) NAME(IconButton) NAME(Item) NAME(ItemSlot)
-                                    NAME(Letter) NAME(Spark) NAME(Thunder) NAME(Blade) NAME(Knife)
-                                        NAME(Sign) NAME(IronBall) NAME(Crack) NAME(Floorboard)
-                                            NAME(Arrow) NAME(Hint) NAME(Caption) NAME(CommandWindow)
-                                                NAME(CommandLine) NAME(Cursor) NAME(Exit)
-                                                    NAME(Treasure) NAME(Clock) NAME(Needle)
-                                                        NAME(Meter) NAME(Paddle) NAME(Ball)
-                                                            NAME(Beam) NAME(EnergyBall) NAME(Dirt)
-                                                                NAME(Tray) NAME(Sword) NAME(Picture)
+        NAME(Background)
+        NAME(Wall)
+        NAME(Floor) NAME(Hero) NAME(Pot) NAME(Switch) NAME(Lever) NAME(Lamp) NAME(Button)
+            NAME(DirectionButton) NAME(Dial) NAME(Digit) NAME(DecimalPoint) NAME(ReelStrip)
+                NAME(ReelSymbol) NAME(Press) NAME(Rock) NAME(Shadow) NAME(Monster) NAME(Claw)
+                    NAME(Cable) NAME(Weight) NAME(Trapdoor) NAME(Pit) NAME(Box) NAME(Barrel)
+                        NAME(Twinkle) NAME(Flame) NAME(Gas) NAME(Rope) NAME(Block) NAME(Frame)
+                            NAME(NamePlate) NAME(StageTile) NAME(LockedTile) NAME(TextButton)
+                                NAME(IconButton) NAME(Item) NAME(ItemSlot) NAME(Letter) NAME(Spark)
+                                    NAME(Thunder) NAME(Blade) NAME(Knife) NAME(Sign) NAME(IronBall)
+                                        NAME(Crack) NAME(Floorboard) NAME(Arrow) NAME(Hint)
+                                            NAME(Caption) NAME(CommandWindow) NAME(CommandLine)
+                                                NAME(Cursor) NAME(Exit) NAME(Treasure) NAME(Clock)
+                                                    NAME(Needle) NAME(Meter) NAME(Paddle) NAME(Ball)
+                                                        NAME(Beam) NAME(EnergyBall) NAME(Dirt)
+                                                            NAME(Tray) NAME(Sword) NAME(Bolt)
+                                                                NAME(Pedestal) NAME(Picture)
 #undef NAME
     }
     return "?";
@@ -187,6 +189,8 @@ Drawing chooseDrawing(const std::string& sheet, const std::string& label, float 
     if (has("clock")) return Drawing::Clock;
     if (has("needle")) return Drawing::Needle;
     if (has("dirt")) return Drawing::Dirt;
+    if (has("bolt")) return Drawing::Bolt;
+    if (has("exchange")) return Drawing::Pedestal;
     return Drawing::Generic;
 }
 

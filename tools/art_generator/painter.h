@@ -81,7 +81,9 @@ enum class Drawing {
     Dirt,
     Tray,
     Sword,
-    Picture,  // the update dialog's and the ending's pictures
+    Bolt,
+    Pedestal,  // stage 4's exchange object
+    Picture,   // the update dialog's and the ending's pictures
 };
 
 const char* nameOf(Drawing drawing);

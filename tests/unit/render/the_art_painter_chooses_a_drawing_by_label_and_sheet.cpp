@@ -66,6 +66,8 @@ const Case kCases[] = {
     {"lv19_obj.png", "up", 40, 56, Drawing::DirectionButton},
     {"lv20_obj.png", "left", 48, 32, Drawing::Caption},
     {"lv19_obj.png", "walk away", 112, 24, Drawing::CommandLine},
+    {"lv07_obj.png", "bolt", 32, 48, Drawing::Bolt},
+    {"lv04_obj.png", "exchange used", 48, 48, Drawing::Pedestal},
     // Words it does not know get the generic object, never a box of text.
     {"lv30_obj.png", "upper object", 48, 40, Drawing::Generic},
     {"lv99_obj.png", "flux capacitor", 40, 40, Drawing::Generic},
