@@ -1389,6 +1389,10 @@ void drawObject(cairo_t* cr, Drawing d, const std::string& sheet, const std::str
             return dirt(cr, w, h);
         case Drawing::Tray:
             return tray(cr, w, h);
+        case Drawing::Bolt:
+            return bolt(cr, w, h);
+        case Drawing::Pedestal:
+            return pedestal(cr, l, w, h);
         default:
             return generic(cr, label, w, h);
     }

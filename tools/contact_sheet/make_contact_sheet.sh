@@ -43,4 +43,4 @@ for n in $(seq 1 40); do
   shoot "stage$n" 'wait 1.5' --stage "$n"
   captions+=("$shots/stage$n.png=Lv$(printf %02d "$n")")
 done
-"$sheet" "$out" 9 "$tile" "${captions[@]}"
+"$sheet" "$out" 8 "$tile" "${captions[@]}"
