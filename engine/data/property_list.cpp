@@ -35,8 +35,10 @@ std::string trimmed(const std::string& text) {
 }
 
 std::string describe(const XMLElement* element) {
-    return "<" + std::string(element->Name()) + "> on line " +
-           std::to_string(element->GetLineNum());
+    std::string text = "<";
+    text += element->Name();
+    text += "> on line " + std::to_string(element->GetLineNum());
+    return text;
 }
 
 class Reader {

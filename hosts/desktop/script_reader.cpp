@@ -162,9 +162,12 @@ bool Reader::readLine(std::string_view text, int line) {
     }
     const size_t given = w.size() - 1;
     if (given != command->args.size()) {
-        return fail(line, "'" + form(*command) + "' (" + std::to_string(command->args.size()) +
-                              (command->args.size() == 1 ? " value" : " values") + " after '" +
-                              command->name + "'), got " + std::to_string(given));
+        std::string expected = "'";
+        expected += form(*command);
+        expected += "' (" + std::to_string(command->args.size()) +
+                    (command->args.size() == 1 ? " value" : " values") + " after '" +
+                    command->name + "'), got " + std::to_string(given);
+        return fail(line, expected);
     }
     std::vector<double> values(given);
     for (size_t i = 0; i < given; ++i) {

@@ -40,12 +40,18 @@ File openForWriting(const std::string& path, const char* what) {
 // The flags a replay needs besides the script, in the form the command line takes them.
 std::string launchFlags(const Options& o) {
     std::string flags;
-    const auto add = [&](const std::string& flag) { flags += (flags.empty() ? "" : " ") + flag; };
+    const auto add = [&](const std::string& flag) {
+        if (!flags.empty()) flags += ' ';
+        flags += flag;
+    };
     if (o.stage) add("--stage " + std::to_string(*o.stage));
     if (o.progress) add("--progress " + std::to_string(*o.progress));
     if (o.items) {
         std::string ids;
-        for (int id : *o.items) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        for (int id : *o.items) {
+            if (!ids.empty()) ids += ',';
+            ids += std::to_string(id);
+        }
         add("--items " + ids);
     }
     if (o.timeAttack) add("--time-attack");

@@ -39,7 +39,10 @@ struct RecordingStandard : engine::StandardTouchDelegate {
     void onTouchesCancelled(const engine::TouchSet& s) override { write("cancelled", s); }
     void write(const char* phase, const engine::TouchSet& set) {
         std::string line = name + "." + phase;
-        for (const engine::Touch* t : set) line += ":" + std::to_string(t->getID());
+        for (const engine::Touch* t : set) {
+            line += ':';
+            line += std::to_string(t->getID());
+        }
         log->push_back(line);
     }
 

@@ -26,8 +26,8 @@ TEST_F(FrameOrder, UpdatesRunInSchedulingOrderAndTimersAfterThem) {
     Recorder* a = create<Recorder>();
     Recorder* b = create<Recorder>();
     a->log = b->log = &log;
-    a->name = "a";
-    b->name = "b";
+    a->name = 'a';
+    b->name = 'b';
     scene->addChild(b);
     scene->addChild(a);
     b->scheduleUpdate();
