@@ -179,8 +179,14 @@ class Run {
         const uint64_t deadline =
             director.getFrameCount() + framesForSeconds(*options_.monkeySeconds);
         while (director.isAnimating() && director.getFrameCount() < std::min(deadline, stopAt())) {
-            for (const ScriptStep& step : monkey.nextGesture()) {
-                if (!player.play(step, deadline)) break;
+            const std::vector<ScriptStep> gesture = monkey.nextGesture();
+            for (size_t played = 0; played < gesture.size(); ++played) {
+                if (player.play(gesture[played], deadline)) continue;
+                // Cut short by the end (the step that failed queued no touch): no finger stays
+                // down through the rest of the run.
+                for (const ScriptStep& lift : Monkey::liftsAfter(gesture, played))
+                    player.play(lift);
+                break;
             }
         }
     }

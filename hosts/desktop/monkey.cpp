@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "hosts/desktop/gesture_steps.h"
 
@@ -60,7 +61,11 @@ std::vector<ScriptStep> Monkey::nextGesture() {
         pinch(out);
     } else if (roll < 82) {
         tilt(out);
-    } else if (roll < 96 || reach_ == Reach::InStage) {
+    } else if (roll < 94) {
+        pause(out);
+    } else if (roll < 96) {
+        focusLoss(out);
+    } else if (reach_ == Reach::InStage) {
         pause(out);
     } else {
         out.push_back(ScriptStep::back());
@@ -81,6 +86,12 @@ void Monkey::drag(std::vector<ScriptStep>& out) {
     const auto [x, y] = startPoint();
     const double toX = pointX(), toY = pointY();
     appendDrag(out, x, y, toX, toY, uniform(0.05, 1.2));
+    // Now and then the focus goes mid-drag, as a call comes in under a finger: the window cancels
+    // the finger, and what the drag still sends for it must be ignored.
+    if (whole(0, 19) == 0) {
+        const auto at = out.begin() + whole(1, static_cast<int>(out.size()) - 1);
+        out.insert(at, {ScriptStep::focus(false), ScriptStep::focus(true)});
+    }
 }
 
 void Monkey::fingers(std::vector<ScriptStep>& out) {
@@ -147,6 +158,32 @@ void Monkey::tilt(std::vector<ScriptStep>& out) {
 
 void Monkey::pause(std::vector<ScriptStep>& out) {
     out.push_back(ScriptStep::advance(static_cast<uint64_t>(whole(1, 90))));
+}
+
+// The focus comes back in the same frame: a run whose clock stops while the game is away must
+// still reach its end.
+void Monkey::focusLoss(std::vector<ScriptStep>& out) {
+    out.push_back(ScriptStep::focus(false));
+    out.push_back(ScriptStep::focus(true));
+    out.push_back(ScriptStep::advance(static_cast<uint64_t>(whole(1, 30))));
+}
+
+std::vector<ScriptStep> Monkey::liftsAfter(const std::vector<ScriptStep>& gesture, size_t played) {
+    std::vector<std::optional<ScriptStep>> down;
+    for (size_t i = 0; i < std::min(played, gesture.size()); ++i) {
+        const ScriptStep& step = gesture[i];
+        if (step.kind != ScriptStep::Kind::Touch || step.finger < 0) continue;
+        const size_t finger = static_cast<size_t>(step.finger);
+        if (down.size() <= finger) down.resize(finger + 1);
+        const bool stillDown = step.phase == Phase::Began || step.phase == Phase::Moved;
+        down[finger] = stillDown ? std::optional<ScriptStep>(step) : std::nullopt;
+    }
+    std::vector<ScriptStep> lifts;
+    for (const std::optional<ScriptStep>& finger : down) {
+        if (finger)
+            lifts.push_back(ScriptStep::touch(Phase::Ended, finger->finger, finger->x, finger->y));
+    }
+    return lifts;
 }
 
 }  // namespace desktop

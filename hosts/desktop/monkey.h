@@ -8,8 +8,9 @@
 
 namespace desktop {
 
-// A careless player: random taps, drags, several fingers at once, pinches, tilts, pauses and
-// back-key presses, anywhere on the design area. Its generator is its own, so the game's random
+// A careless player: random taps, drags, several fingers at once, pinches, tilts, pauses, losing
+// and regaining the focus (now and then in the middle of a drag) and back-key presses, anywhere on
+// the design area. Its generator is its own, so the game's random
 // numbers are the same with or without it; the same seed gives the same gestures.
 class Monkey {
   public:
@@ -20,8 +21,13 @@ class Monkey {
 
     explicit Monkey(uint32_t seed, Reach reach = Reach::WholeGame);
 
-    // The next gesture as primitive steps; every finger it puts down it lifts again.
+    // The next gesture as primitive steps; every finger it puts down it lifts again, and every
+    // focus it loses it regains in the same frame.
     std::vector<ScriptStep> nextGesture();
+    // A gesture cut short after its first `played` steps (the run reached its end) leaves fingers
+    // down: the steps that lift them where they last were.
+    static std::vector<ScriptStep> liftsAfter(const std::vector<ScriptStep>& gesture,
+                                              size_t played);
 
   private:
     double uniform(double low, double high);
@@ -37,6 +43,7 @@ class Monkey {
     void pinch(std::vector<ScriptStep>& out);
     void tilt(std::vector<ScriptStep>& out);
     void pause(std::vector<ScriptStep>& out);
+    void focusLoss(std::vector<ScriptStep>& out);
 
     std::mt19937 generator_;
     Reach reach_;

@@ -33,7 +33,8 @@ TEST(Monkey, UsesEveryKindOfInput) {
         kinds.insert(s.kind);
         if (s.kind == Kind::Touch) fingers.insert(s.finger);
     }
-    EXPECT_EQ(kinds, (std::set<Kind>{Kind::Frames, Kind::Touch, Kind::Accel, Kind::Back}));
+    EXPECT_EQ(kinds, (std::set<Kind>{Kind::Frames, Kind::Touch, Kind::Accel, Kind::Back,
+                                     Kind::Unfocus, Kind::Focus}));
     EXPECT_GE(fingers.size(), 4u);
 }
 
@@ -59,6 +60,48 @@ TEST(Monkey, AdvancesTimeInEveryGestureAndLiftsEveryFingerItPutsDown) {
         }
         EXPECT_GT(frames, 0u) << "gesture " << i;
         EXPECT_TRUE(down.empty()) << "gesture " << i;
+    }
+}
+
+// The game goes away and comes back within the gesture and the frame, so a clock that stops while
+// it is away still runs on; some focus losses come in the middle of a drag.
+TEST(Monkey, RegainsEveryFocusItLosesInTheSameFrame) {
+    desktop::Monkey monkey(5);
+    int midDrag = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::vector<ScriptStep> g = monkey.nextGesture();
+        for (size_t s = 0; s < g.size(); ++s) {
+            if (g[s].kind != Kind::Unfocus) continue;
+            ASSERT_LT(s + 1, g.size());
+            EXPECT_EQ(g[s + 1].kind, Kind::Focus);
+            if (s > 0 && g[s - 1].kind != Kind::Frames) ++midDrag;
+        }
+    }
+    EXPECT_GT(midDrag, 0);
+}
+
+// Wherever the end of a run cuts a gesture, the lifts it is given leave no finger down.
+TEST(Monkey, AGestureCutAnywhereIsGivenTheLiftsOfTheFingersStillDown) {
+    desktop::Monkey monkey(11);
+    for (int i = 0; i < 300; ++i) {
+        const std::vector<ScriptStep> g = monkey.nextGesture();
+        for (size_t cut = 0; cut <= g.size(); ++cut) {
+            std::set<int> down;
+            std::vector<ScriptStep> played(g.begin(), g.begin() + static_cast<long>(cut));
+            for (const ScriptStep& lift : desktop::Monkey::liftsAfter(g, cut)) {
+                EXPECT_EQ(lift.phase, Phase::Ended);
+                played.push_back(lift);
+            }
+            for (const ScriptStep& s : played) {
+                if (s.kind != Kind::Touch) continue;
+                if (s.phase == Phase::Began || s.phase == Phase::Moved) {
+                    down.insert(s.finger);
+                } else {
+                    EXPECT_EQ(down.erase(s.finger), 1u) << "gesture " << i << " cut at " << cut;
+                }
+            }
+            EXPECT_TRUE(down.empty()) << "gesture " << i << " cut at " << cut;
+        }
     }
 }
 
