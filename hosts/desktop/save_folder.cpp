@@ -1,11 +1,34 @@
 #include "hosts/desktop/save_folder.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
 namespace desktop {
+namespace {
+
+// A folder that exists is not yet one the game can save into: a file must go in and out again.
+bool takesFiles(const std::string& folder, std::string& why) {
+    std::string pattern = folder + ".milkatos-probe-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = mkstemp(name.data());
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    const bool written = ::write(fd, "x", 1) == 1 && ::fsync(fd) == 0;
+    if (!written) why = std::strerror(errno);
+    ::close(fd);
+    ::unlink(name.data());
+    return written;
+}
+
+}  // namespace
 
 SaveFolder::~SaveFolder() {
     if (!temporary_) return;
@@ -35,6 +58,11 @@ bool SaveFolder::open(const std::string& asked, std::string& error) {
         return false;
     }
     path_ = asked.back() == '/' ? asked : asked + "/";
+    std::string why;
+    if (!takesFiles(path_, why)) {
+        error = "cannot write into '" + asked + "', the save folder (" + why + ")";
+        return false;
+    }
     return true;
 }
 

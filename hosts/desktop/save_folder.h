@@ -13,7 +13,8 @@ class SaveFolder {
     SaveFolder(const SaveFolder&) = delete;
     SaveFolder& operator=(const SaveFolder&) = delete;
 
-    // `asked` empty: a new folder under $TMPDIR (or /tmp). False with `error` set on failure.
+    // `asked` empty: a new folder under $TMPDIR (or /tmp). False with `error` set when the folder
+    // cannot be made or a file cannot be written into it.
     bool open(const std::string& asked, std::string& error);
     // The user's own data folder, for play in a window: $XDG_DATA_HOME/milkatos, else
     // ~/.local/share/milkatos.
