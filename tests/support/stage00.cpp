@@ -1,4 +1,4 @@
-#include "game/stages/common/stage00.h"
+#include "support/stage00.h"
 
 void Stage00::update(float dt) {
     if (state == kStatePlaying && phase == kSolvedPhase) {

@@ -2,9 +2,9 @@
 
 #include "game/framework/game.h"
 
-// The skeleton every stage follows: no objects; it counts as solved once something moves its
-// phase to 2 while it is played. A stage that is not written yet derives from it with its own
-// stage index, so it shows that stage's name plate.
+// A stage with nothing in it, for the tests of the stage base: it counts as solved once the test
+// moves its phase to 2 while it is played. Built with any stage index, it shows that stage's
+// name plate, hero name and result texts.
 class Stage00 : public Game {
   public:
     static constexpr int kSolvedPhase = 2;

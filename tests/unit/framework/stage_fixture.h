@@ -17,8 +17,8 @@
 #include "game/persistence/save_data.h"
 #include "game/platform/advertising_controller.h"
 #include "game/scenes/game_scene.h"
-#include "game/stages/common/stage00.h"
 #include "support/engine_fixture.h"
+#include "support/stage00.h"
 
 namespace milkatos::test {
 
