@@ -10,7 +10,7 @@ void DesktopServices::call(const std::string&, const std::string& method,
         note_(kRankingNote);
         return;
     }
-    if (method == "openHouseAppList") {
+    if (method == "openHouseAppList" || method == "showWallAd") {
         note_(kMoreAppsNote);
         return;
     }

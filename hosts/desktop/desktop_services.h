@@ -8,8 +8,9 @@ namespace desktop {
 
 // What the desktop does for the calls a phone's Java part would take: the share buttons open
 // the service's web page with the share text, an address is opened as it is, and the ranking
-// and the maker's other apps, which only the phone has, get a short note saying so. Every other
-// call (advertisements, review prompts, news) is left alone, as the phone shows those on its own.
+// and the maker's other apps (the title's button and the stage's wall of games), which only the
+// phone has, get a short note saying so. Every other call (banners, review prompts, news) is
+// left alone: the phone shows those on its own, unasked.
 class DesktopServices {
   public:
     using Open = std::function<void(const std::string& address)>;

@@ -125,10 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{
             "wait 1\njump 3\n",
             "road.play:2: expected a command (wait, frames, down, move, up, tap, drag, pinch, "
-            "accel, back, solve, repeat, end), got 'jump'"},
+            "accel, back, solve, unfocus, focus, quit, seed, repeat, end), got 'jump'"},
         BadScript{"TAP 1 2",
                   "road.play:1: expected a command (wait, frames, down, move, up, tap, "
-                  "drag, pinch, accel, back, solve, repeat, end), got 'TAP'"},
+                  "drag, pinch, accel, back, solve, unfocus, focus, quit, seed, repeat, end), "
+                  "got 'TAP'"},
         BadScript{"\n\ndown 0 10\n",
                   "road.play:3: expected 'down ID X Y' (3 values after 'down'), got 2"},
         BadScript{"back now", "road.play:1: expected 'back' (0 values after 'back'), got 1"},

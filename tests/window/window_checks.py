@@ -1,0 +1,353 @@
+#!/usr/bin/env python3
+"""What a player meets in the desktop window, checked under a private Xvfb display.
+
+usage: window_checks.py MILKATOS CHECK"""
+
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import urllib.parse
+
+from window_session import (SCREEN, WINDOW, Display, Failure, Game, near, wait_for)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TITLE = "ミルカトス物語"
+
+GAUGE_RING = (255, 214, 0)
+GAUGE_DOT = (255, 64, 64)
+FINGER_RING = (0, 230, 255)
+# At the window's 640x960 the marks are drawn at twice their size in points.
+GAUGE_CENTRE = (16 + 44, 104 + 44)
+GAUGE_BOX = (GAUGE_CENTRE[0] - 46, GAUGE_CENTRE[1] - 46, GAUGE_CENTRE[0] + 46,
+             GAUGE_CENTRE[1] + 46)
+MUTED_BOX = (420, 8, 636, 60)
+NOTE_BOX = (40, 780, 600, 900)
+
+
+# The marks' black backdrop, even over the lightest wall.
+def dark(p):
+    return max(p) < 90
+
+
+def around(x, y, r):
+    return (x - r, y - r, x + r + 1, y + r + 1)
+
+
+def title_and_icon(program):
+    with Display() as d:
+        game = Game(d, program, ["--stage", "1", "--save-dir", os.path.join(d.dir, "save")])
+        try:
+            name = d.run(["xdotool", "getwindowname", game.window]).strip()
+            if name != TITLE:
+                raise Failure(f"the window is called {name!r}, not {TITLE!r}")
+            icon = d.run(["xprop", "-id", game.window, "_NET_WM_ICON"])
+            if "Icon (64 x 64)" not in icon:
+                raise Failure(f"the window has no 64x64 icon: {icon[:200]}")
+            game.quit()
+        finally:
+            game.kill()
+
+
+def tilt_gauge(program):
+    with Display() as d:
+        game = Game(d, program, ["--stage", "1", "--save-dir", os.path.join(d.dir, "save")])
+        try:
+            ring = near(GAUGE_RING)
+            before = game.picture().count(GAUGE_BOX, ring)
+            if before > 20:
+                raise Failure(f"the gauge's colour is there before any tilt ({before} pixels)")
+            game.xdotool("keydown", "Right")
+            # The dot leans right of the centre while the right arrow is held.
+            right_half = (GAUGE_CENTRE[0] + 6, GAUGE_BOX[1], GAUGE_BOX[2], GAUGE_BOX[3])
+            left_half = (GAUGE_BOX[0], GAUGE_BOX[1], GAUGE_CENTRE[0] - 6, GAUGE_BOX[3])
+            game.wait_picture(
+                "the gauge with its dot leaning right",
+                lambda p: p.count(GAUGE_BOX, ring) > 150 and
+                p.count(right_half, near(GAUGE_DOT)) > 40 and
+                p.count(left_half, near(GAUGE_DOT)) == 0)
+            game.keep_picture("tilt_gauge.png")
+            game.xdotool("keyup", "Right")
+            game.wait_picture("the gauge gone once the device lies flat again",
+                              lambda p: p.count(GAUGE_BOX, ring) < 20)
+            game.xdotool("key", "u")
+            top_half = (GAUGE_BOX[0], GAUGE_BOX[1], GAUGE_BOX[2], GAUGE_CENTRE[1] - 6)
+            game.wait_picture("the gauge's dot at the top when upside down",
+                              lambda p: p.count(top_half, near(GAUGE_DOT)) > 20)
+            game.quit()
+        finally:
+            game.kill()
+
+
+def finger_circles(program):
+    with Display() as d:
+        game = Game(d, program, ["--stage", "1", "--save-dir", os.path.join(d.dir, "save")])
+        try:
+            cyan = near(FINGER_RING)
+            held = (440, 560)
+            if game.picture().count(around(*held, 32), cyan) > 20:
+                raise Failure("the finger colour is there before any finger")
+            game.move(*held)
+            game.xdotool("keydown", "shift", "click", "1")
+            game.wait_picture("a circle where the Shift finger stays",
+                              lambda p: p.count(around(*held, 32), cyan) > 120)
+            game.keep_picture("shift_finger.png")
+            game.xdotool("keyup", "shift")
+            game.wait_picture("the circle gone with Shift",
+                              lambda p: p.count(around(*held, 32), cyan) < 20)
+            # Ctrl and a drag: the second finger is mirrored about where the drag began.
+            start, end = (320, 520), (380, 560)
+            mirrored = (2 * start[0] - end[0], 2 * start[1] - end[1])
+            game.move(*start)
+            game.xdotool("keydown", "ctrl", "mousedown", "1")
+            game.move(*end)
+            game.wait_picture("circles on both fingers of the Ctrl pinch",
+                              lambda p: p.count(around(*mirrored, 32), cyan) > 120 and
+                              p.count(around(*end, 32), cyan) > 120)
+            game.keep_picture("ctrl_pinch.png")
+            game.xdotool("mouseup", "1", "keyup", "ctrl")
+            game.wait_picture("the pinch's circles gone",
+                              lambda p: p.count(around(*mirrored, 32), cyan) < 20)
+            game.quit()
+        finally:
+            game.kill()
+
+
+def paused_cover(program):
+    with Display() as d:
+        game = Game(d, program, ["--stage", "1", "--save-dir", os.path.join(d.dir, "save")])
+        try:
+            whole = (0, 0, WINDOW[0], WINDOW[1])
+            lit = game.picture().mean_brightness(whole)
+            words = (160, 420, 480, 540)
+            white = near((255, 255, 255), 30)
+            game.unfocus()
+            game.wait_picture("the dimmed paused cover",
+                              lambda p: p.mean_brightness(whole) < 0.6 * lit and
+                              p.count(words, white) > 150)
+            game.keep_picture("paused.png")
+            game.focus()
+            game.wait_picture("the cover gone with the focus back",
+                              lambda p: p.mean_brightness(whole) > 0.85 * lit)
+            game.quit()
+        finally:
+            game.kill()
+
+
+def user_default(save):
+    try:
+        with open(os.path.join(save, "UserDefault.xml"), encoding="utf-8") as f:
+            text = f.read()
+    except FileNotFoundError:
+        return None
+    found = re.search(r"<key>DesktopSoundMuted</key>\s*<(true|false)\s*/>", text)
+    return found.group(1) if found else None
+
+
+def mute_persists(program):
+    with Display() as d:
+        save = os.path.join(d.dir, "save")
+        game = Game(d, program, ["--stage", "1", "--save-dir", save])
+        try:
+            if game.picture().count(MUTED_BOX, dark) > 50:
+                raise Failure("the muted mark is there before M")
+            game.xdotool("key", "m")
+            wait_for("the muted setting in the user defaults", lambda: user_default(save) == "true")
+            game.wait_picture("the muted mark", lambda p: p.count(MUTED_BOX, dark) > 300)
+            game.quit()
+        finally:
+            game.kill()
+        game = Game(d, program, ["--stage", "1", "--save-dir", save])
+        try:
+            game.wait_picture("the muted mark after a restart",
+                              lambda p: p.count(MUTED_BOX, dark) > 300)
+            game.keep_picture("muted.png")
+            game.xdotool("key", "m")
+            wait_for("sound on in the user defaults", lambda: user_default(save) == "false")
+            game.wait_picture("the muted mark gone", lambda p: p.count(MUTED_BOX, dark) < 50)
+            game.quit()
+        finally:
+            game.kill()
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        raise Failure(f"{path} is not a PNG")
+    return struct.unpack(">II", head[16:24])
+
+
+def screenshot_folder(program):
+    with Display() as d:
+        work = os.path.join(d.dir, "work")
+        os.makedirs(work)
+        cases = [
+            ({"XDG_PICTURES_DIR": os.path.join(d.dir, "pictures")},
+             os.path.join(d.dir, "pictures", "milkatos")),
+            ({}, os.path.join(d.env["HOME"], "Pictures", "milkatos")),
+        ]
+        for env, folder in cases:
+            game = Game(d, program, ["--stage", "1", "--save-dir", os.path.join(d.dir, "save")],
+                        env=env, cwd=work)
+            try:
+                game.xdotool("key", "F12")
+                shot = os.path.join(folder, "milkatos-screenshot-001.png")
+                wait_for(f"the screenshot in {folder}", lambda: os.path.exists(shot))
+                wait_for("the screenshot written whole",
+                         lambda: "screenshot saved to " + shot in game.errors())
+                if png_size(shot) != WINDOW:
+                    raise Failure(f"the screenshot is {png_size(shot)}, not the window's size")
+                game.quit()
+            finally:
+                game.kill()
+            if os.listdir(work):
+                raise Failure(f"the current folder got {os.listdir(work)}")
+
+
+def fullscreen(program):
+    with Display(window_manager=True) as d:
+        game = Game(d, program, ["--stage", "1", "--save-dir", os.path.join(d.dir, "save")])
+        try:
+            wait_for("the window at its own size", lambda: game.geometry() == WINDOW)
+            game.xdotool("key", "F11")
+            wait_for("the window filling the screen", lambda: game.geometry() == SCREEN)
+            game.keep_picture("fullscreen.png")
+            game.xdotool("key", "F11")
+            wait_for("the window back at its size", lambda: game.geometry() == WINDOW)
+            game.focus()
+            game.xdotool("key", "alt+Return")
+            wait_for("Alt+Enter filling the screen", lambda: game.geometry() == SCREEN)
+            game.quit()
+        finally:
+            game.kill()
+
+
+def phone_services(program):
+    with Display() as d:
+        opened = os.path.join(d.dir, "opened")
+        env = {"PATH": HERE + os.pathsep + d.env.get("PATH", ""),
+               "MILKATOS_TEST_OPENED": opened}
+        game = Game(d, program, ["--stage", "1", "--save-dir", os.path.join(d.dir, "save")],
+                    env=env)
+        try:
+            if game.picture().count(NOTE_BOX, dark) > 2000:
+                raise Failure("the note's backdrop is there before any note")
+            game.click(*game.point(296, 408))  # the stage's wall of other games
+            game.wait_picture("a note that the other apps are on the phone",
+                              lambda p: p.count(NOTE_BOX, dark) > 4000)
+            game.keep_picture("more_apps_note.png")
+            game.click(*game.point(256, 408))  # the share button
+            # The dialog grows in; its Twitter button takes the tap once it is there.
+            def shared():
+                if not os.path.exists(opened):
+                    game.click(*game.point(60, 348))
+                    return None
+                return open(opened, "rb").read()
+            data = wait_for("the share page handed to xdg-open", shared, every=0.5)
+            arguments = data.split(b"\0")[:-1]
+            if len(arguments) != 1:
+                raise Failure(f"xdg-open got {len(arguments)} arguments: {arguments}")
+            address = arguments[0].decode()
+            prefix = "https://twitter.com/intent/tweet?text="
+            if not address.startswith(prefix):
+                raise Failure(f"xdg-open got {address}")
+            text = urllib.parse.unquote(address[len(prefix):])
+            for part in ("【ミルカトス物語】", "普通の勇者が倒せないよ〜", "#ミルカトス"):
+                if part not in text:
+                    raise Failure(f"the shared text {text!r} lacks {part!r}")
+            game.quit()
+        finally:
+            game.kill()
+
+
+def recorded_session(program):
+    """A session played with the mouse and the keys replays headless to the same event log."""
+    with Display() as d:
+        recording = os.path.join(d.dir, "session.play")
+        game = Game(d, program, ["--stage", "1", "--save-dir", os.path.join(d.dir, "save"),
+                                 "--record", recording])
+        try:
+            # A finger held with Shift, a tilt, a shake, a pinch on the wheel.
+            game.move(400, 300)
+            game.xdotool("keydown", "shift", "click", "1", "keyup", "shift")
+            game.xdotool("keydown", "Left")
+            wait_for("the tilt in the recording", lambda: "accel -" in read(recording))
+            game.xdotool("keyup", "Left", "key", "s")
+            game.move(320, 400)
+            game.xdotool("click", "4", "click", "4", "click", "5")
+            wait_for("the wheel's pinch lifted", lambda: "up 1" in read(recording).split(
+                "# S: shake")[-1])
+            # Away and back: the game pauses, saves and goes on.
+            game.unfocus()
+            wait_for("the focus loss recorded", lambda: "unfocus" in read(recording))
+            game.focus()
+            wait_for("the focus recorded", lambda: "\nfocus\n" in read(recording))
+            # The switch drops the hero; the result dialog's close follows the back key.
+            game.click(*game.point(48, 112))
+            game.wait_log("stage 1 state 1 101")
+            game.wait_log("showResultIconAd true")  # the result dialog is up
+            game.xdotool("key", "Escape")
+            wait_for("the back key recorded", lambda: "\nback\n" in read(recording))
+            game.quit()
+        finally:
+            game.kill()
+        played = game.log()
+        script = read(recording)
+        if not re.search(r"\d\.\d{3} end \d+\n$", played):
+            raise Failure(f"the window's event log does not end with its end line:\n{played}")
+        if not script.rstrip().endswith("quit"):
+            raise Failure("the recording does not end with 'quit'")
+        flags = re.search(r"^# flags: (.*)$", script, re.M)
+        if not flags or flags.group(1) != "--stage 1":
+            raise Failure("the recording does not name its launch flags")
+        pinch = re.findall(r"^down ([01]) ", script, re.M)
+        if pinch.count("0") < 1 or pinch.count("1") < 2:
+            raise Failure("the wheel's two fingers are not in the recording")
+        replay = subprocess.run([program, "--headless", "--script", recording, "--stage", "1"],
+                                capture_output=True, timeout=600)
+        if replay.returncode != 0:
+            raise Failure(f"the replay failed: {replay.stderr.decode(errors='replace')}")
+        replayed = replay.stdout.decode()
+        if replayed != played:
+            keep = tempfile.mkdtemp(prefix="milkatos-replay-")
+            for name, text in (("played.log", played), ("replayed.log", replayed),
+                               ("session.play", script)):
+                with open(os.path.join(keep, name), "w", encoding="utf-8") as f:
+                    f.write(text)
+            raise Failure(f"the replay's event log differs from the window's; both in {keep}")
+        for needed in ("stage 1 state 1 101", "showResultIconAd true", "\n0.000 scene GameScene"):
+            if needed not in played:
+                raise Failure(f"the session's log lacks {needed!r}")
+
+
+def read(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
+CHECKS = {f.__name__: f for f in (title_and_icon, tilt_gauge, finger_circles, paused_cover,
+                                  mute_persists, screenshot_folder, fullscreen, phone_services,
+                                  recorded_session)}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in CHECKS:
+        print(__doc__ + "\nchecks: " + ", ".join(CHECKS), file=sys.stderr)
+        return 2
+    try:
+        CHECKS[sys.argv[2]](os.path.abspath(sys.argv[1]))
+    except Failure as failure:
+        print(f"FAILED {sys.argv[2]}: {failure}", file=sys.stderr)
+        return 1
+    print(f"ok {sys.argv[2]}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
