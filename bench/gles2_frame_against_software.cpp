@@ -1,0 +1,130 @@
+// One drawn frame of a stage (building the draw list and drawing it) through the GLES2 renderer
+// on llvmpipe (Mesa's surfaceless EGL, glFinish included) and through the SDL software renderer,
+// both at 320 × 480 on the generated stand-in art. The stage number is the argument. The GLES2
+// benchmark's x_software_time is its frame time over the software frame time of the same stage,
+// measured just before it: the ratio matters, not the times of this machine. Its wall time holds
+// llvmpipe's rasterising threads; its CPU time is the game thread's own share, the part a phone's
+// GPU does not take over.
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "egl_context.h"
+#include "engine/data/file_utils.h"
+#include "engine/render/gles2/gles2_renderer.h"
+#include "engine/render/sdl2/sdl2_renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "game/framework/game.h"
+#include "game/scenes/game_factory.h"
+#include "support/stage_stand.h"
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 480;
+constexpr int kSettleFrames = 60;
+
+std::map<int, double>& softwareSecondsPerFrame() {
+    static std::map<int, double> seconds;
+    return seconds;
+}
+
+// The stage built and run a second with `maker` making its textures and labels, then drawn
+// by it on demand.
+class DrawnStage {
+  public:
+    DrawnStage(int stage, engine::Renderer& maker) {
+        bench_ = std::make_unique<milkatos::test::BenchStand>();
+        engine::FileUtils& files = engine::FileUtils::shared();
+        files.setResourceRoot(MILKATOS_BENCH_ASSETS);
+        files.setSearchPaths({"resources-sd"});
+        engine::Renderer::setCurrent(&maker);
+        Game* game = gameFactory(stage - 1, bench_->stand().host());
+        if (game) {
+            bench_->stand().host()->addChild(game);
+            game->startGame();
+        }
+        built_ = game != nullptr;
+        for (int i = 0; i < kSettleFrames; ++i) milkatos::test::BenchStand::frame();
+        engine::Director::shared().setRenderer(&maker);
+    }
+    ~DrawnStage() {
+        engine::Director::shared().setRenderer(nullptr);
+        bench_.reset();
+        engine::TextureCache::shared().removeAllTextures();
+        engine::AutoreleasePool::shared().drain();
+    }
+    DrawnStage(const DrawnStage&) = delete;
+    DrawnStage& operator=(const DrawnStage&) = delete;
+
+    bool built() const { return built_; }
+    static void draw() { engine::Director::shared().drawCurrentFrame(); }
+
+  private:
+    std::unique_ptr<milkatos::test::BenchStand> bench_;
+    bool built_ = false;
+};
+
+template <class Draw>
+double timeFrames(benchmark::State& state, Draw draw) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) draw();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    return state.iterations() ? spent.count() / static_cast<double>(state.iterations()) : 0;
+}
+
+void SoftwareStageFrame(benchmark::State& state) {
+    const int stage = static_cast<int>(state.range(0));
+    auto renderer = engine::Sdl2Renderer::createOffscreen(kWidth, kHeight);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    {
+        DrawnStage drawn(stage, *renderer);
+        if (!drawn.built()) {
+            state.SkipWithError("the stage could not be built");
+            return;
+        }
+        softwareSecondsPerFrame()[stage] = timeFrames(state, [] { DrawnStage::draw(); });
+        state.counters["draw_calls"] = renderer->drawCallsLastFrame();
+    }
+    engine::Renderer::setCurrent(nullptr);
+}
+
+void Gles2StageFrame(benchmark::State& state) {
+    const int stage = static_cast<int>(state.range(0));
+    std::string error;
+    auto context = milkatos::test::EglContext::create(kWidth, kHeight, error);
+    auto renderer = context ? engine::Gles2Renderer::create() : nullptr;
+    if (!renderer) {
+        state.SkipWithError(("no OpenGL ES 2 context: " + error).c_str());
+        return;
+    }
+    {
+        DrawnStage drawn(stage, *renderer);
+        if (!drawn.built()) {
+            state.SkipWithError("the stage could not be built");
+            return;
+        }
+        const double seconds = timeFrames(state, [] {
+            DrawnStage::draw();
+            glFinish();
+        });
+        state.counters["draw_calls"] = renderer->drawCallsLastFrame();
+        const auto software = softwareSecondsPerFrame().find(stage);
+        if (software != softwareSecondsPerFrame().end() && software->second > 0)
+            state.counters["x_software_time"] = seconds / software->second;
+    }
+    engine::Renderer::setCurrent(nullptr);
+}
+
+}  // namespace
+
+BENCHMARK(SoftwareStageFrame)->Arg(1)->Arg(8)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Gles2StageFrame)->Arg(1)->Arg(8)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
