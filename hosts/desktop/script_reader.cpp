@@ -193,6 +193,16 @@ bool Reader::run(const Command& c, const std::vector<double>& v, int line) {
     if (name == "up")
         out.push_back(ScriptStep::touch(Phase::Ended, static_cast<int>(v[0]), v[1], v[2], line));
     if (name == "tap") appendTap(out, v[0], v[1], line);
+    if (name == "drag" || name == "pinch") {
+        // A gesture's steps are counted before they are made: a few bytes of script may ask for
+        // an hour-long drag, whose millions of steps would take seconds and gigabytes to refuse.
+        const uint64_t stepsPerFrame = name == "drag" ? 2 : 3;
+        const size_t room = kMostScriptSteps - std::min(kMostScriptSteps, totalSteps());
+        if (framesForSeconds(v[4]) > room / stepsPerFrame) {
+            return fail(line, "a script of at most " + std::to_string(kMostScriptSteps) +
+                                  " steps, but this '" + name + "' makes more");
+        }
+    }
     if (name == "drag") appendDrag(out, v[0], v[1], v[2], v[3], v[4], line);
     if (name == "pinch") appendPinch(out, v[0], v[1], v[2], v[3], v[4], line);
     if (name == "accel") out.push_back(ScriptStep::accel(v[0], v[1], v[2], line));

@@ -158,7 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{
             "repeat 3\nrepeat 400000\nback\nend\nend\n",
             "road.play:1: expected a script of at most 1000000 steps, but this 'repeat' makes "
-            "more"}));
+            "more"},
+        BadScript{"wait 1\ndrag 0 0 10 10 999999\n",
+                  "road.play:2: expected a script of at most 1000000 steps, but this 'drag' makes "
+                  "more"},
+        BadScript{"pinch 160 240 10 100 5556\n",
+                  "road.play:1: expected a script of at most 1000000 steps, but this 'pinch' makes "
+                  "more"}));
 
 TEST(Scripts, AMissingFileIsAnErrorToo) {
     EXPECT_EQ(desktop::readScriptFile("/no/such/file.play").error,
