@@ -99,8 +99,8 @@ void WindowOverlay::draw(const State& state, double now) {
 // up as the game reads x and y); it turns hollow when the screen faces the floor.
 void WindowOverlay::drawAttitude(const Attitude& a, float unit) {
     const float radius = 22 * unit;
-    // Below the stage's top buttons, so it hides none of them.
-    const float cx = 8 * unit + radius, cy = 52 * unit + radius;
+    // In the corner above the stage's top buttons, so it hides none of them.
+    const float cx = 8 * unit + radius, cy = 4 * unit + radius;
     fillCircle(renderer_, cx, cy, radius, kGaugeFace);
     const SDL_Color edge = a.shaking ? kGaugeShake : kGaugeRing;
     ring(renderer_, cx, cy, radius, 2.5f * unit, edge);

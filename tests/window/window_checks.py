@@ -20,7 +20,7 @@ GAUGE_RING = (255, 214, 0)
 GAUGE_DOT = (255, 64, 64)
 FINGER_RING = (0, 230, 255)
 # At the window's 640x960 the marks are drawn at twice their size in points.
-GAUGE_CENTRE = (16 + 44, 104 + 44)
+GAUGE_CENTRE = (16 + 44, 8 + 44)
 GAUGE_BOX = (GAUGE_CENTRE[0] - 46, GAUGE_CENTRE[1] - 46, GAUGE_CENTRE[0] + 46,
              GAUGE_CENTRE[1] + 46)
 MUTED_BOX = (420, 8, 636, 60)

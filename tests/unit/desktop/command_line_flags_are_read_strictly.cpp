@@ -134,7 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{{"--headless", "--script", ""}, "--script expects a file name, got ''"},
                     BadLine{{"--headless=yes"}, "--headless takes no value"},
                     BadLine{{"--script", "a.play"}, "--script needs --headless"},
-                    BadLine{{"--monkey", "5"}, "--monkey needs --headless"}));
+                    BadLine{{"--monkey", "5"}, "--monkey needs --headless"},
+                    BadLine{{"--headless", "--record", "a.play"},
+                            "--record needs the window, not --headless"},
+                    BadLine{{"--event-log", "a.log", "--headless"},
+                            "--event-log needs the window, not --headless"},
+                    BadLine{{"--record", ""}, "--record expects a file name, got ''"}));
 
 TEST(CommandLine, HelpListsEveryFlagAndTheWindowKeys) {
     const std::string help = desktop::helpText();
@@ -152,6 +157,11 @@ TEST(CommandLine, HelpListsEveryFlagAndTheWindowKeys) {
                              "--frame WxH",
                              "--resources DIR",
                              "--monkey SECONDS",
+                             "--record FILE",
+                             "--event-log FILE",
+                             "mouse wheel",
+                             "M ",
+                             "F11, Alt+Enter",
                              "Shift",
                              "Ctrl",
                              "arrow keys",
