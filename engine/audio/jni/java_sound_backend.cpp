@@ -21,7 +21,10 @@ constexpr const char* kSetVolume = "(F)V";
 void logCall(const char* method, const std::string& arguments = {}) {
     if (!EventLog::isOn()) return;
     std::string line = std::string("java ") + JavaSoundBackend::kClassName + "." + method;
-    if (!arguments.empty()) line += " " + arguments;
+    if (!arguments.empty()) {
+        line += ' ';
+        line += arguments;
+    }
     EventLog::write(line);
 }
 

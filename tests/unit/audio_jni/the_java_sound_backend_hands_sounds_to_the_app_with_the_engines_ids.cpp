@@ -29,8 +29,10 @@ class JavaSound : public milkatos::test::EngineTest {
         std::vector<std::string> out;
         for (const auto& call : vm.calls) {
             std::string line = call.method;
-            if (call.method == "stop" || call.method == "play")
-                line += " " + std::to_string(static_cast<int>(call.number));
+            if (call.method == "stop" || call.method == "play") {
+                line += ' ';
+                line += std::to_string(static_cast<int>(call.number));
+            }
             out.push_back(line);
         }
         return out;
