@@ -273,9 +273,10 @@ end
 """, 5.8, 3),
     # The heroes are swept up and down across the box, shifted a little to the side between the
     # sweeps, first towards the right wall and then back to the left. Where they bump into each
-    # other is chaos: the device's filter here has been fed the stage host's fade lying flat, as a
-    # phone's would, where a scenario started in the stage feeds it nothing. Six frames more
-    # before the first sweep bring the tenth hero down on the first round of sweeps (23 s in).
+    # other is chaos, and reached through the host's fade the stage does not play out as in a
+    # scenario started in it: there the stage's own sweeps leave the tenth hero standing. Six
+    # frames more before the first sweep bring him down in the first sweep back to the left
+    # (23 s in), in the first clear and in the time attack alike.
     24: ("""\
 accel 0 -0.7 -0.7141
 wait 1.2
