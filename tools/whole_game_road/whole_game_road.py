@@ -7,12 +7,16 @@ is the input of that stage's own clearing scenario (tests/scenarios/stageNN_*.pl
 item slots those scenarios took from --items moved to where the road's items really are. The
 generated script is committed next to its scenarios; run this again after changing a piece:
 
-    python3 tools/whole_game_road/whole_game_road.py
+    python3 tools/whole_game_road/whole_game_road.py           (--check: only compare)
 
 Timing: every piece starts one frame before its stage reaches state 1, exactly as a scenario
-started with --stage N does, so the stages whose rhythm counts (the reels of 10, the crane of 27,
-the pulse of 20) see the very frames their own scenarios give them. A piece ends once its result
-dialog is open; the road then closes the dialog and waits for the next stage.
+started with --stage N does, so the stages whose rhythm counts (the reels of 10, the pulse of 20)
+see the very frames their own scenarios give them; what the host's fade changes (the crane of 27,
+stage 24's sweeps) is said at the piece. Each piece's wait after its input was measured on the
+road: the result dialog takes taps 1.65 s after the clear, and the close button is tapped about
+2.2 s after it. When a stage changes how long its clear takes, run the road, compare each
+"stage N state X 101" with the "101 104" after it, and set that piece's wait again. Stage 40's
+finger is recorded by record_stage40_finger.cpp into stage40_finger.txt.
 """
 
 import os
@@ -607,6 +611,11 @@ def main():
     text = header() + script()
     if len(sys.argv) > 1 and sys.argv[1] == "--print":
         sys.stdout.write(text)
+        return
+    if len(sys.argv) > 1 and sys.argv[1] == "--check":
+        with open(target, encoding="utf-8") as f:
+            if f.read() != text:
+                sys.exit(f"{target} is not what the pieces make: run {sys.argv[0]} again")
         return
     with open(target, "w", encoding="utf-8") as f:
         f.write(text)
