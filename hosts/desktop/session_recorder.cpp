@@ -16,8 +16,8 @@ void SessionRecorder::write(const std::string& line) {
 }
 
 void SessionRecorder::start(uint32_t seed, const std::string& launchFlags) {
-    sink_(
-        "# A session played in the milkatos window; milkatos --headless --script FILE replays it.");
+    sink_("# A session played in the milkatos window: milkatos --headless --script FILE, with the");
+    sink_("# flags below and a new save folder, plays it again to the same event log.");
     if (!launchFlags.empty()) sink_("# flags: " + launchFlags);
     sink_("seed " + std::to_string(seed));
 }

@@ -87,7 +87,12 @@ int runInWindow(const Options& o) {
     if (recording) {
         recorder = std::make_unique<SessionRecorder>(
             [f = recording.get()](const std::string& line) { writeLine(f, line); });
-        recorder->start(seed, launchFlags(o));
+        const std::string flags = launchFlags(o);
+        recorder->start(seed, flags);
+        std::fprintf(stderr,
+                     "milkatos: recording the session to %s; milkatos --headless --script %s%s%s "
+                     "plays it again\n",
+                     o.record.c_str(), o.record.c_str(), flags.empty() ? "" : " ", flags.c_str());
     }
     if (log) {
         engine::EventLog::setSink([f = log.get()](const std::string& line) { writeLine(f, line); });

@@ -142,9 +142,10 @@ TEST_F(RecordedSession, GivesTheGameTheSameTouchesAndReadingsAtAnotherFrameSize)
     ASSERT_GT(live.size(), 12u);
 
     EXPECT_EQ(replay(), live);
-    EXPECT_EQ(script.front().rfind("# ", 0), 0u);
-    EXPECT_EQ(script[1], "# flags: --stage 1");
-    EXPECT_EQ(script[2], "seed 4242");
+    EXPECT_EQ(script[0].rfind("# ", 0), 0u);
+    EXPECT_EQ(script[1].rfind("# ", 0), 0u);
+    EXPECT_EQ(script[2], "# flags: --stage 1");
+    EXPECT_EQ(script[3], "seed 4242");
     EXPECT_EQ(script.back(), "quit");
 }
 
@@ -186,6 +187,7 @@ TEST_F(RecordedSession, WritesAReadingOnlyWhenItChangesAndTheFramesBetweenAsOneL
     recorder.back();
     EXPECT_EQ(script, (std::vector<std::string>{
                           script[0],
+                          script[1],
                           "seed 4242",
                           "frames 4",
                           "accel 0.25 0 -0.968246",
