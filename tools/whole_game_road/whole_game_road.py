@@ -8,14 +8,16 @@ item slots those scenarios took from --items moved to where the road's items rea
 generated script is committed next to its scenarios; run this again after changing a piece:
 
     python3 tools/whole_game_road/whole_game_road.py           (--check: only compare)
+    python3 tools/whole_game_road/whole_game_road.py --margins LOG
 
 Timing: every piece starts one frame before its stage reaches state 1, exactly as a scenario
 started with --stage N does, so the stages whose rhythm counts (the reels of 10, the pulse of 20)
 see the very frames their own scenarios give them; what the host's fade changes (the crane of 27,
 stage 24's sweeps) is said at the piece. Each piece's wait after its input was measured on the
 road: the result dialog takes taps 1.65 s after the clear, and the close button is tapped about
-2.2 s after it. When a stage changes how long its clear takes, run the road, compare each
-"stage N state X 101" with the "101 104" after it, and set that piece's wait again. Stage 40's
+2.2 s after it. When a stage changes how long its clear takes, run the road (headless, with
+the scenario's flags, its log into LOG), read every clear's margin with --margins, and set the
+piece's wait again. Stage 40's
 finger is recorded by record_stage40_finger.cpp into stage40_finger.txt.
 """
 
@@ -605,7 +607,26 @@ def header():
     return "\n".join(lines) + "\n"
 
 
+def margins(log_path):
+    """Prints, for every clear in a run's event log, the seconds from the clear to the close tap
+    of its result dialog (the 101 -> 104 change comes 0.1 s after the tap); below 1.65 the tap
+    came before the dialog took taps."""
+    cleared = None
+    with open(log_path, encoding="utf-8") as log:
+        for line in log:
+            words = line.split()
+            if len(words) == 6 and words[1] == "stage" and words[3] == "state":
+                if words[5] == "101":
+                    cleared = (words[2], float(words[0]))
+                elif words[4] == "101" and cleared:
+                    print(f"stage {cleared[0]}: {float(words[0]) - 0.1 - cleared[1]:.2f} s")
+                    cleared = None
+
+
 def main():
+    if len(sys.argv) > 2 and sys.argv[1] == "--margins":
+        margins(sys.argv[2])
+        return
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     target = os.path.join(root, "tests", "scenarios", "road", "the_whole_game_played_through.play")
     text = header() + script()
