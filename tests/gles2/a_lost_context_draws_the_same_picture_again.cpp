@@ -25,6 +25,19 @@ class LostContext : public GamePictures {
     }
 };
 
+// How the app's nativeInit tells a new surface's context from the one it already draws in.
+TEST_F(LostContext, TheRendererKnowsWhetherItsObjectsAreInTheCurrentContext) {
+    ASSERT_TRUE(startGles2(320, 480));
+    EXPECT_TRUE(gles2->hasContextObjects());
+    gl.reset();
+    std::string error;
+    gl = EglContext::create(320, 480, error);
+    ASSERT_TRUE(gl) << error;
+    EXPECT_FALSE(gles2->hasContextObjects());
+    ASSERT_TRUE(gles2->resetContext());
+    EXPECT_TRUE(gles2->hasContextObjects());
+}
+
 // As the app's nativeInit does on a new surface: the cache uploads its textures at once; the
 // labels are made again when they are next drawn.
 TEST_F(LostContext, TheCacheReloadedDrawsTheSamePictureWithTheSameTextureCount) {

@@ -40,10 +40,10 @@ engine::Node* findLabel(engine::Node* node, const std::string& text) {
 }
 }  // namespace
 
-int Picture::difference(const Picture& other, size_t i) const {
+int Picture::difference(const Picture& other, size_t i, size_t j) const {
     int most = 0;
     for (size_t c = 0; c < 3; ++c)
-        most = std::max(most, std::abs(rgba[i * 4 + c] - other.rgba[i * 4 + c]));
+        most = std::max(most, std::abs(rgba[i * 4 + c] - other.rgba[j * 4 + c]));
     return most;
 }
 

@@ -33,7 +33,9 @@ struct Picture {
     int textureRuns = 0;  // changes of texture or blend mode along the frame's draw list
 
     // The largest difference of red, green or blue at pixel i.
-    int difference(const Picture& other, size_t i) const;
+    int difference(const Picture& other, size_t i) const { return difference(other, i, i); }
+    // The same, between pixel i of this picture and pixel j of the other.
+    int difference(const Picture& other, size_t i, size_t j) const;
     // Pixels exactly magenta, the colour of the missing-image checkerboard.
     int magentaPixels() const;
 };

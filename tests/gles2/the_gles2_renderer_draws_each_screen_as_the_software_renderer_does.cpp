@@ -11,28 +11,40 @@ using milkatos::test::Shot;
 namespace {
 
 // Where the two renderers may disagree: llvmpipe and SDL's software rasteriser round triangle
-// edges and blend a little differently (a few levels everywhere), and a picture scaled to a
-// letterboxed hd frame samples its texels a little differently (an outline a pixel off). A pixel
-// counts as different when red, green or blue is more than kChannelTolerance levels apart; at
-// most kDifferentShare of the frame may be such a pixel (1 %; at 320 × 480 it is a few pixels,
-// at 720 × 1280 about 0.3 %).
+// edges and blend a little differently (a few levels everywhere), and where the art is scaled
+// (the letterboxed hd frame) their linear filters place their samples a little differently, so an
+// outline lands a pixel off. A pixel of one picture counts as different when no pixel of the
+// other within one pixel of it (its own place or one of the eight around it) is within
+// kChannelTolerance levels in each of red, green and blue; at most kDifferentShare of the frame
+// may be such a pixel.
 constexpr int kChannelTolerance = 24;
-constexpr double kDifferentShare = 0.01;
+constexpr double kDifferentShare = 0.005;
 
 struct Comparison {
-    int different = 0;
-    int largest = 0;
+    int different = 0;      // as above
+    int differentHere = 0;  // more than the tolerance apart at the same place
     double share = 0;
 };
 
 Comparison compare(const Picture& a, const Picture& b) {
     Comparison c;
-    const size_t pixels = static_cast<size_t>(a.width) * a.height;
-    for (size_t i = 0; i < pixels; ++i) {
-        const int d = a.difference(b, i);
-        c.largest = std::max(c.largest, d);
-        c.different += d > kChannelTolerance;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const size_t i = static_cast<size_t>(y) * a.width + x;
+            c.differentHere += a.difference(b, i) > kChannelTolerance;
+            int nearest = 255;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= a.width || ny >= a.height) continue;
+                    nearest = std::min(nearest,
+                                       a.difference(b, i, static_cast<size_t>(ny) * a.width + nx));
+                }
+            }
+            c.different += nearest > kChannelTolerance;
+        }
     }
+    const size_t pixels = static_cast<size_t>(a.width) * a.height;
     c.share = pixels ? static_cast<double>(c.different) / pixels : 1;
     return c;
 }
@@ -52,8 +64,8 @@ TEST_P(EachScreen, MatchesTheSoftwarePictureWithOneDrawCallPerTextureRun) {
 
     const Comparison c = compare(picture, software);
     EXPECT_LE(c.share, kDifferentShare)
-        << c.different << " pixels differ by more than " << kChannelTolerance
-        << " levels (largest difference " << c.largest << ")";
+        << c.different << " pixels match nothing near them within " << kChannelTolerance
+        << " levels (" << c.differentHere << " differ at their own place)";
     EXPECT_EQ(picture.magentaPixels(), 0);
     EXPECT_GT(picture.drawCalls, 0);
     EXPECT_EQ(picture.drawCalls, picture.textureRuns);

@@ -106,6 +106,10 @@ void Gles2Program::destroy() {
     program_ = 0;
 }
 
+bool Gles2Program::isInCurrentContext() const {
+    return program_ != 0 && glIsProgram(program_) == GL_TRUE;
+}
+
 void Gles2Program::use(float sx, float sy, float ox, float oy) const {
     glUseProgram(program_);
     glUniform4f(transform_, sx, sy, ox, oy);

@@ -18,6 +18,8 @@ class Gles2Program {
     // Makes it current and sets clip = position × (sx, sy) + (ox, oy).
     void use(float sx, float sy, float ox, float oy) const;
     bool isBuilt() const { return program_ != 0; }
+    // Whether the program built last is a program of the current context.
+    bool isInCurrentContext() const;
 
   private:
     unsigned program_ = 0;

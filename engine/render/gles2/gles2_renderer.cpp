@@ -114,6 +114,11 @@ bool Gles2Renderer::buildContextObjects() {
     if (!program_.build()) return false;
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
+    // A generated name becomes a buffer only once bound; hasContextObjects asks for buffers.
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     return true;
 }
 
@@ -122,6 +127,11 @@ bool Gles2Renderer::resetContext() {
     placeholder_ = white_ = 0;
     vertexBuffer_ = indexBuffer_ = 0;
     return buildContextObjects();
+}
+
+bool Gles2Renderer::hasContextObjects() const {
+    return program_.isBuilt() && program_.isInCurrentContext() && glIsBuffer(vertexBuffer_) &&
+           glIsBuffer(indexBuffer_);
 }
 
 void Gles2Renderer::setOutputSize(int width, int height) {

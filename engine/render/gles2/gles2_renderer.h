@@ -36,6 +36,9 @@ class Gles2Renderer : public Renderer {
     // The old context is gone (its objects with it) and a new one is current: forgets every GL
     // name without deleting it and builds the shader again. False when it cannot be built.
     bool resetContext();
+    // Whether the GL objects it made are still there, that is the context it drew in is the
+    // current one (false after a loss, when a new context is current, or with none current).
+    bool hasContextObjects() const;
 
     bool loadTexture(Texture& texture, const std::string& fullPath, float contentScale) override;
     // A magenta and black checkerboard, 1024 points square, shared by every missing image.
