@@ -10,6 +10,7 @@
 #include "game/effects/hit_effect.h"
 #include "game/physics/contact_point.h"
 #include "game/physics/space_manager.h"
+#include "game/physics/walled_box.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/stage16/knife.h"
 #include "game/ui/digit_rects.h"
@@ -29,6 +30,7 @@ constexpr float kCounterAboveHero = 20;
 constexpr double kConstantDt = 1.0f / 55.0f;
 constexpr engine::Rect kBox{-100, -36, 420, 484};  // inner faces x 0 to 320, y 64 to 384
 constexpr double kWallThickness = 100;
+constexpr WalledBox kWalledBox{kConstantDt, 0, 1, kBox, kWallThickness};
 constexpr double kHeroRadius = 28;
 constexpr engine::Point kKnifeStart{64, 232};
 constexpr int kKnifeZ = 2;
@@ -112,11 +114,7 @@ void Stage16::initCounter() {
 
 void Stage16::initPhysics() {
     manager_ = std::make_unique<SpaceManager>();
-    if (!manager_->init()) return;
-    manager_->setGravity(cpvzero);
-    manager_->setConstantDt(kConstantDt);
-    manager_->setSteps(1);
-    manager_->addWindowContainmentWithFriction(0, 1, kBox, cpvzero, kWallThickness);
+    if (!initWalledBox(*manager_, kWalledBox)) return;
     manager_->addCollisionCallbackBetweenType(
         kKnifeType, kHeroType,
         [this](CollisionMoment, cpArbiter* arbiter, cpSpace*) { return onKnifeHitsHero(arbiter); },

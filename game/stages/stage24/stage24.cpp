@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "game/physics/physics_hero24.h"
 #include "game/physics/space_manager.h"
+#include "game/physics/walled_box.h"
 #include "game/stages/common/hero.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -28,6 +29,7 @@ constexpr double kWallFriction = 1;
 constexpr double kWallElasticity = 0.2f;
 constexpr engine::Rect kBox{-100, -100, 420, 404};  // inner faces x 0 to 320, y 0 to 304
 constexpr double kWallThickness = 100;
+constexpr WalledBox kWalledBox{kConstantDt, kWallFriction, kWallElasticity, kBox, kWallThickness};
 
 // The top-left corner of each hero's picture, from the top left of the screen.
 constexpr engine::Point kHeroCorners[Stage24::kHeroCount] = {
@@ -77,12 +79,7 @@ void Stage24::addLayers() {
 
 void Stage24::initPhysics() {
     manager_ = std::make_unique<SpaceManager>();
-    if (!manager_->init()) return;
-    manager_->setGravity(cpvzero);
-    manager_->setConstantDt(kConstantDt);
-    manager_->setSteps(1);
-    manager_->addWindowContainmentWithFriction(kWallFriction, kWallElasticity, kBox, cpvzero,
-                                               kWallThickness);
+    if (!initWalledBox(*manager_, kWalledBox)) return;
     for (const engine::Point& corner : kHeroCorners) {
         PhysicsHero24* hero = engine::create<PhysicsHero24>(manager_.get());
         if (!hero) continue;

@@ -10,6 +10,7 @@
 #include "engine/scene/sprite.h"
 #include "game/physics/physics_rock35.h"
 #include "game/physics/space_manager.h"
+#include "game/physics/walled_box.h"
 #include "game/stages/common/hero.h"
 #include "game/util/mersenne_twister.h"
 #include "game/util/play_sound.h"
@@ -54,6 +55,7 @@ constexpr double kWallFriction = 0;
 constexpr double kWallElasticity = 0.2f;
 constexpr engine::Rect kBox{-100, -100, 420, 424};  // inner faces x 0 to 320, y 0 to 324
 constexpr double kWallThickness = 100;
+constexpr WalledBox kWalledBox{kConstantDt, kWallFriction, kWallElasticity, kBox, kWallThickness};
 constexpr double kHeroRadius = 30;
 constexpr engine::Point kRockStart{224, 288};
 constexpr int kRockStartZ = 0;
@@ -112,12 +114,7 @@ void Stage35::addHero() {
 
 void Stage35::initPhysics() {
     manager_ = std::make_unique<SpaceManager>();
-    if (!manager_->init()) return;
-    manager_->setGravity(cpvzero);
-    manager_->setConstantDt(kConstantDt);
-    manager_->setSteps(1);
-    manager_->addWindowContainmentWithFriction(kWallFriction, kWallElasticity, kBox, cpvzero,
-                                               kWallThickness);
+    if (!initWalledBox(*manager_, kWalledBox)) return;
     manager_->addCircleAt(cpv(hero_->getPosition().x, hero_->getPosition().y), INFINITY,
                           kHeroRadius);
     rock_ = engine::create<PhysicsRock35>(manager_.get());
