@@ -4,6 +4,7 @@
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
+#include "engine/scene/sprite.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -15,4 +16,12 @@ engine::FiniteTimeAction* createPitFallAction(const PitFall& fall, engine::Finit
                                   engine::CallBlock::create([] { playSound(se_hero_down); }),
                                   engine::DelayTime::create(fall.after)});
     return then ? engine::Sequence::create({drop, then}) : drop;
+}
+
+void dropThroughTrapdoor(engine::Sprite* door, const engine::Rect& openRect, engine::Node* hero,
+                         int fallingZ, const PitFall& fall, engine::FiniteTimeAction* then) {
+    playSound(se_pit);
+    door->setTextureRect(openRect);
+    if (engine::Node* parent = hero->getParent()) parent->reorderChild(hero, fallingZ);
+    hero->runAction(createPitFallAction(fall, then));
 }

@@ -4,7 +4,9 @@
 
 namespace engine {
 class FiniteTimeAction;
-}
+class Node;
+class Sprite;
+}  // namespace engine
 
 // How a hero drops through an opened trapdoor or pit.
 struct PitFall {
@@ -19,3 +21,8 @@ struct PitFall {
 // The hero's drop: se_fall as he starts, the drop, se_hero_down as he lands, a pause, then `then`
 // (an action, usually the stage's next-phase or state action; may be null). Autoreleased.
 engine::FiniteTimeAction* createPitFallAction(const PitFall& fall, engine::FiniteTimeAction* then);
+
+// The trapdoor opening under the hero: se_pit, `door` shows `openRect`, `hero` goes to `fallingZ`
+// in his parent and runs the pit fall, then `then`.
+void dropThroughTrapdoor(engine::Sprite* door, const engine::Rect& openRect, engine::Node* hero,
+                         int fallingZ, const PitFall& fall, engine::FiniteTimeAction* then);

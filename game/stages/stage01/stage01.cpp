@@ -84,8 +84,6 @@ void Stage1::update(float dt) {
 // --- The defeat -------------------------------------------------------------------------------
 
 void Stage1::openPit() {
-    playSound(se_pit);
-    trapDoor_->setTextureRect(kDoorOpenRect);
-    reorderChild(hero_, kFallingHeroZ);
-    hero_->runAction(createPitFallAction(kFall, createNextPhaseAction()));
+    dropThroughTrapdoor(trapDoor_, kDoorOpenRect, hero_, kFallingHeroZ, kFall,
+                        createNextPhaseAction());
 }

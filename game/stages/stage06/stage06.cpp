@@ -131,9 +131,7 @@ void Stage6::update(float dt) {
 void Stage6::fallHero() {
     trapDoor_->runAction(engine::Sequence::create(
         engine::DelayTime::create(kDoorOpenDelay), engine::CallBlock::create([this] {
-            playSound(se_pit);
-            trapDoor_->setTextureRect(kOpenTrapDoorRect);
-            reorderChild(hero_, kFallingHeroZ);
-            hero_->runAction(createPitFallAction(kFall, createNextPhaseAction()));
+            dropThroughTrapdoor(trapDoor_, kOpenTrapDoorRect, hero_, kFallingHeroZ, kFall,
+                                createNextPhaseAction());
         })));
 }

@@ -175,10 +175,7 @@ void Stage9::update(float dt) {
 void Stage9::fallHero() {
     trapDoor_->runAction(engine::Sequence::create(
         engine::DelayTime::create(kDoorOpenDelay), engine::CallBlock::create([this] {
-            playSound(se_pit);
-            trapDoor_->setTextureRect(kOpenTrapDoorRect);
-            reorderChild(hero_, kFallingHeroZ);
-            hero_->runAction(createPitFallAction(
-                kFall, engine::CallBlock::create([this] { setState(kStateFallen); })));
+            dropThroughTrapdoor(trapDoor_, kOpenTrapDoorRect, hero_, kFallingHeroZ, kFall,
+                                engine::CallBlock::create([this] { setState(kStateFallen); }));
         })));
 }

@@ -1,12 +1,12 @@
 #include "game/stages/stage13/stage13.h"
 
-#include "engine/actions/action_move.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/input/gestures/pinch_gesture_recognizer.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/pit_fall.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -30,6 +30,7 @@ constexpr float kFallDelay = 1.0f / 6;
 constexpr engine::Point kFallDrop{0, -256};
 constexpr float kFallSeconds = 0.5f;
 constexpr float kFallenWait = 0.25f;
+constexpr PitFall kFall{kFallDelay, kFallSeconds, kFallDrop, kFallenWait};
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -84,10 +85,5 @@ void Stage13::dropIntoTheHole() {
     nextPhase();
     hero_->setScale(kSmallEnough);
     reorderChild(hero_, kFallenHeroZ);
-    hero_->runAction(
-        engine::Sequence::create(engine::DelayTime::create(kFallDelay),
-                                 engine::CallBlock::create([] { playSound(se_fall); }),
-                                 engine::MoveBy::create(kFallSeconds, kFallDrop),
-                                 engine::CallBlock::create([] { playSound(se_hero_down); }),
-                                 engine::DelayTime::create(kFallenWait), createNextPhaseAction()));
+    hero_->runAction(createPitFallAction(kFall, createNextPhaseAction()));
 }

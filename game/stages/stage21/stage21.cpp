@@ -1,11 +1,11 @@
 #include "game/stages/stage21/stage21.h"
 
-#include "engine/actions/action_move.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/pit_fall.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/stages/stage21/stage21_lamp.h"
 #include "game/util/node_helper.h"
@@ -44,6 +44,7 @@ constexpr float kFallDelay = 1.0f / 6.0f;
 constexpr float kFallSeconds = 0.5f;
 constexpr engine::Point kFallDistance{0, -256};
 constexpr float kAfterFallDelay = 0.25f;
+constexpr PitFall kFall{kFallDelay, kFallSeconds, kFallDistance, kAfterFallDelay};
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -163,14 +164,6 @@ void Stage21::fallHero() {
 }
 
 void Stage21::openPit() {
-    playSound(se_pit);
-    trapDoor_->setTextureRect(kDoorOpenRect);
-    reorderChild(hero_, kFallingHeroZ);
-    hero_->runAction(
-        engine::Sequence::create(engine::DelayTime::create(kFallDelay),
-                                 engine::CallBlock::create([] { playSound(se_fall); }),
-                                 engine::MoveBy::create(kFallSeconds, kFallDistance),
-                                 engine::CallBlock::create([] { playSound(se_hero_down); }),
-                                 engine::DelayTime::create(kAfterFallDelay),
-                                 engine::CallBlock::create([this] { setState(kStateFallen); })));
+    dropThroughTrapdoor(trapDoor_, kDoorOpenRect, hero_, kFallingHeroZ, kFall,
+                        engine::CallBlock::create([this] { setState(kStateFallen); }));
 }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/actions/action_move.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/pit_fall.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -42,6 +42,7 @@ constexpr float kFallDelay = 1.0f / 3.0f;
 constexpr float kFallSeconds = 0.5f;
 constexpr engine::Point kFallDistance{0, -256};
 constexpr float kAfterFallDelay = 0.25f;
+constexpr PitFall kFall{kFallDelay, kFallSeconds, kFallDistance, kAfterFallDelay};
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -133,14 +134,6 @@ void Stage25::fallHero() {
 }
 
 void Stage25::openPit() {
-    playSound(se_pit);
-    trapDoor_->setTextureRect(kDoorOpenRect);
-    reorderChild(hero_, kFallingHeroZ);
-    hero_->runAction(
-        engine::Sequence::create(engine::DelayTime::create(kFallDelay),
-                                 engine::CallBlock::create([] { playSound(se_fall); }),
-                                 engine::MoveBy::create(kFallSeconds, kFallDistance),
-                                 engine::CallBlock::create([] { playSound(se_hero_down); }),
-                                 engine::DelayTime::create(kAfterFallDelay),
-                                 engine::CallBlock::create([this] { setState(kStateFallen); })));
+    dropThroughTrapdoor(trapDoor_, kDoorOpenRect, hero_, kFallingHeroZ, kFall,
+                        engine::CallBlock::create([this] { setState(kStateFallen); }));
 }
