@@ -10,6 +10,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
+#include "game/stages/common/flatten.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/util/node_helper.h"
@@ -187,8 +188,6 @@ void Stage7::dropWeight() {
 }
 
 void Stage7::flattenHero() {
-    hero_->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(kFlattenSeconds, 1, 0),
-        engine::CallBlock::create([] { playSound(se_hero_down); }),
-        engine::DelayTime::create(kFlattenedPause), createNextPhaseAction()));
+    hero_->runAction(
+        createFlattenAction(kFlattenSeconds, kFlattenedPause, createNextPhaseAction()));
 }

@@ -8,12 +8,12 @@
 #include "engine/actions/sequence.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
+#include "game/stages/common/flatten.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
-#include "game/util/wave.h"
 
 namespace {
 constexpr int kStageIndex = 25;
@@ -53,8 +53,6 @@ constexpr float kAfterImpactDelay = 1.0f / 12.0f;
 
 constexpr float kFlattenSeconds = 0.2f;
 constexpr float kAfterFlattenDelay = 1.0f / 3.0f;
-// Bounces of the backgrounds per shake: the triangle wave has two cells per bounce.
-constexpr float kShakeCells = 6;
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -195,7 +193,7 @@ void Stage26::updateDrop() {
         case kPhaseImpact:
             flattenHero();
             nextPhase();
-            shakeTimeLeft_ = kShakeSeconds;
+            shake_.start();
             break;
         case kPhaseFlattened:
             setState(kStateFlattened);
@@ -206,15 +204,7 @@ void Stage26::updateDrop() {
 }
 
 void Stage26::updateShakeBG(float dt) {
-    if (shakeTimeLeft_ <= 0) return;
-    shakeTimeLeft_ -= dt;
-    if (shakeTimeLeft_ <= 0) {
-        shakeTimeLeft_ = 0;
-        backgroundLayer_->setPosition(engine::PointZero);
-        return;
-    }
-    const float k = 1 - shakeTimeLeft_ / kShakeSeconds;
-    backgroundLayer_->setPosition(0, -kShakeAmplitude * (1 - k) * Twave(kShakeCells * k, 0, 0, 0));
+    shake_.update(dt, backgroundLayer_);
 }
 
 // --- The defeat -------------------------------------------------------------------------------
@@ -245,8 +235,6 @@ void Stage26::dropWeight() {
 }
 
 void Stage26::flattenHero() {
-    hero_->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(kFlattenSeconds, 1, 0),
-        engine::CallBlock::create([] { playSound(se_hero_down); }),
-        engine::DelayTime::create(kAfterFlattenDelay), createNextPhaseAction()));
+    hero_->runAction(
+        createFlattenAction(kFlattenSeconds, kAfterFlattenDelay, createNextPhaseAction()));
 }

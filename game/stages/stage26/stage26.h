@@ -2,6 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/input/touch.h"
+#include "game/effects/background_shake.h"
 #include "game/framework/game.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ class Stage26 : public Game {
     static constexpr float kNextLampSeconds = 1;
     static constexpr float kShakeSeconds = 0.3f;
     static constexpr float kShakeAmplitude = 30;
+    // Bounces of the backgrounds per shake: the triangle wave has two cells per bounce.
+    static constexpr float kShakeCells = 6;
     static constexpr float kClearDelay = 0.5f;
 
     using Game::init;
@@ -51,7 +54,7 @@ class Stage26 : public Game {
     int getLitCount() const { return litCount_; }
     float getLampTimer() const { return lampTimer_; }
     engine::Layer* getBackgroundLayer() const { return backgroundLayer_; }
-    float getShakeTimeLeft() const { return shakeTimeLeft_; }
+    float getShakeTimeLeft() const { return shake_.getTimeLeft(); }
     // Null until the drop starts.
     engine::Sprite* getWeight() const { return weight_; }
     engine::Sprite* getWeightShadow() const { return shadow_; }
@@ -72,7 +75,7 @@ class Stage26 : public Game {
     int litCount_ = 0;
     float lampTimer_ = 0;
     engine::Layer* backgroundLayer_ = nullptr;
-    float shakeTimeLeft_ = 0;
+    BackgroundShake shake_{kShakeSeconds, kShakeAmplitude, kShakeCells};
     engine::Sprite* weight_ = nullptr;
     engine::Sprite* shadow_ = nullptr;
 };

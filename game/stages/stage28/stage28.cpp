@@ -1,17 +1,11 @@
 #include "game/stages/stage28/stage28.h"
 
-#include "engine/actions/action_scale.h"
-#include "engine/actions/call_block.h"
-#include "engine/actions/delay_time.h"
-#include "engine/actions/sequence.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
+#include "game/stages/common/flatten.h"
 #include "game/stages/stage28/hero28.h"
 #include "game/stages/stage28/stage28_press_machine.h"
 #include "game/util/node_helper.h"
-#include "game/util/play_sound.h"
-#include "game/util/sound_names.h"
-#include "game/util/wave.h"
 
 namespace {
 constexpr int kStageIndex = 27;
@@ -31,8 +25,6 @@ constexpr int kHeroZ = 0;
 
 constexpr float kFlattenSeconds = 0.2f;
 constexpr float kAfterFlattenDelay = 1.0f / 3.0f;
-// Bounces of the backgrounds per shake: the triangle wave has two cells per bounce.
-constexpr float kShakeCells = 6;
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -102,7 +94,7 @@ void Stage28::pressMachineOnPressStart() {
 
 // Only a hero already at the box is crushed: one still on his way has turned back.
 void Stage28::pressMachineOnTouchDown() {
-    shakeTimeLeft_ = kShakeSeconds;
+    shake_.start();
     if (hero28_->state != Hero28::kStateAtBox) return;
     crushHero();
     setState(kStateCrushed);
@@ -133,23 +125,13 @@ void Stage28::update(float dt) {
 }
 
 void Stage28::updateShakeBG(float dt) {
-    if (shakeTimeLeft_ <= 0) return;
-    shakeTimeLeft_ -= dt;
-    if (shakeTimeLeft_ <= 0) {
-        shakeTimeLeft_ = 0;
-        backgroundLayer_->setPosition(engine::PointZero);
-        return;
-    }
-    const float k = 1 - shakeTimeLeft_ / kShakeSeconds;
-    backgroundLayer_->setPosition(0, -kShakeAmplitude * (1 - k) * Twave(kShakeCells * k, 0, 0, 0));
+    shake_.update(dt, backgroundLayer_);
 }
 
 // --- The defeat -------------------------------------------------------------------------------
 
 void Stage28::crushHero() {
     hero28_->die();
-    hero28_->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(kFlattenSeconds, 1, 0),
-        engine::CallBlock::create([] { playSound(se_hero_down); }),
-        engine::DelayTime::create(kAfterFlattenDelay), createNextPhaseAction()));
+    hero28_->runAction(
+        createFlattenAction(kFlattenSeconds, kAfterFlattenDelay, createNextPhaseAction()));
 }

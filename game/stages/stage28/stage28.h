@@ -3,6 +3,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/input/touch.h"
+#include "game/effects/background_shake.h"
 #include "game/framework/game.h"
 #include "game/stages/stage28/stage28_press_machine_delegate.h"
 
@@ -26,6 +27,8 @@ class Stage28 : public Game, public Stage28PressMachineDelegate {
     static constexpr float kLureSeconds = 2;
     static constexpr float kShakeSeconds = 0.3f;
     static constexpr float kShakeAmplitude = 30;
+    // Bounces of the backgrounds per shake: the triangle wave has two cells per bounce.
+    static constexpr float kShakeCells = 6;
     static constexpr float kClearDelay = 0.5f;
 
     using Game::init;
@@ -48,7 +51,7 @@ class Stage28 : public Game, public Stage28PressMachineDelegate {
     // The finger dragging the press, or null.
     engine::Touch* getActiveTouch() const { return activeTouch_; }
     const engine::Point& getPressOriginalPos() const { return pressOriginalPos_; }
-    float getShakeTimeLeft() const { return shakeTimeLeft_; }
+    float getShakeTimeLeft() const { return shake_.getTimeLeft(); }
 
   private:
     bool addPress();
@@ -60,5 +63,5 @@ class Stage28 : public Game, public Stage28PressMachineDelegate {
     // Kept alive while it drags, so a finger is never mistaken for a later one.
     engine::RefPtr<engine::Touch> activeTouch_;
     engine::Point pressOriginalPos_;
-    float shakeTimeLeft_ = 0;
+    BackgroundShake shake_{kShakeSeconds, kShakeAmplitude, kShakeCells};
 };

@@ -13,10 +13,10 @@
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 #include "game/effects/twinkle_object.h"
+#include "game/stages/common/flatten.h"
 #include "game/stages/common/hero.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
-#include "game/util/wave.h"
 
 namespace {
 constexpr int kStageIndex = 36;
@@ -58,8 +58,6 @@ constexpr float kFlatDelay = 1.0f / 3.0f;
 constexpr double kSampleRate = 60;
 constexpr double kCutoffFrequency = 5;
 constexpr float kAccelerometerInterval = 1.0f / 60.0f;
-// Bounces of the backgrounds per shake: the triangle wave has two cells per bounce.
-constexpr float kShakeCells = 6;
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -187,15 +185,7 @@ void Stage37::dropTwinkle() {
 }
 
 void Stage37::updateShakeBG(float dt) {
-    if (shakeTimeLeft_ <= 0) return;
-    shakeTimeLeft_ -= dt;
-    if (shakeTimeLeft_ <= 0) {
-        shakeTimeLeft_ = 0;
-        backgroundLayer_->setPosition(engine::PointZero);
-        return;
-    }
-    const float k = 1 - shakeTimeLeft_ / kShakeSeconds;
-    backgroundLayer_->setPosition(0, -kShakeAmplitude * (1 - k) * Twave(kShakeCells * k, 0, 0, 0));
+    shake_.update(dt, backgroundLayer_);
 }
 
 // --- The defeat -------------------------------------------------------------------------------
@@ -225,11 +215,8 @@ void Stage37::dropWeight() {
 }
 
 void Stage37::flattenHero() {
-    hero_->runAction(
-        engine::Sequence::create(engine::ScaleTo::create(kFlattenSeconds, 1, 0),
-                                 engine::CallBlock::create([] { playSound(se_hero_down); }),
-                                 engine::DelayTime::create(kFlatDelay), createNextPhaseAction()));
-    shakeTimeLeft_ = kShakeSeconds;
+    hero_->runAction(createFlattenAction(kFlattenSeconds, kFlatDelay, createNextPhaseAction()));
+    shake_.start();
 }
 
 // --- Leaving ----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/effects/background_shake.h"
 #include "game/effects/twinkle_object_delegate.h"
 #include "game/framework/game.h"
 #include "game/util/lowpass_filter.h"
@@ -33,6 +34,8 @@ class Stage37 : public Game, public TwinkleObjectDeleate {
     static constexpr int kItemId = 0;
     static constexpr float kShakeSeconds = 0.3f;
     static constexpr float kShakeAmplitude = 30;
+    // Bounces of the backgrounds per shake: the triangle wave has two cells per bounce.
+    static constexpr float kShakeCells = 6;
 
     using Game::init;
     virtual bool init(GameProc* host);
@@ -60,7 +63,7 @@ class Stage37 : public Game, public TwinkleObjectDeleate {
     void flattenHero();
 
     LowpassFilter filter_;
-    float shakeTimeLeft_ = 0;
+    BackgroundShake shake_{kShakeSeconds, kShakeAmplitude, kShakeCells};
     engine::Layer* backgroundLayer_ = nullptr;
     TwinkleObject* twinkle_ = nullptr;
     float upsideDownTime_ = 0;
