@@ -1,8 +1,6 @@
 #include "game/stages/stage03/stage03.h"
 
-#include "engine/actions/action_fade.h"
-#include "engine/actions/call_block.h"
-#include "engine/actions/sequence.h"
+#include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/ui/digit_rects.h"
@@ -105,10 +103,6 @@ void Stage3::showStrength() {
 
 void Stage3::beatHero() {
     hero_->die();
-    hero_->runAction(engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-                                              engine::CallBlock::create([this] {
-                                                  hero_->setVisible(false);
-                                                  nextPhase();
-                                              })));
+    hero_->runAction(createFadeAwayAction(kFadeSeconds, kFadedOpacity, createNextPhaseAction()));
     nextPhase();
 }

@@ -1,12 +1,10 @@
 #include "game/stages/stage08/stage08.h"
 
-#include "engine/actions/action_fade.h"
-#include "engine/actions/call_block.h"
-#include "engine/actions/sequence.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
+#include "game/stages/common/fade_away.h"
 #include "game/stages/stage08/hero8.h"
 #include "game/stages/stage08/press_machine.h"
 #include "game/util/play_sound.h"
@@ -139,9 +137,5 @@ void Stage8::updateShakeBG(float dt) {
 
 void Stage8::defeatHero() {
     hero_->die();
-    hero_->runAction(engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-                                              engine::CallBlock::create([this] {
-                                                  hero_->setVisible(false);
-                                                  nextPhase();
-                                              })));
+    hero_->runAction(createFadeAwayAction(kFadeSeconds, kFadedOpacity, createNextPhaseAction()));
 }

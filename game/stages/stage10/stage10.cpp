@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "engine/actions/action_fade.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/scene/sprite.h"
-#include "game/effects/thunder_effect.h"
+#include "game/effects/lightning_bolt.h"
+#include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/stages/stage10/slot_drum.h"
@@ -139,26 +139,16 @@ void Stage10::update(float dt) {
 
 void Stage10::callLightning() {
     playSound(se_thunder);
-    ThunderEffect* thunder = ThunderEffect::create();
-    if (!thunder) {
+    if (!addLightningBolt(this, {kThunderLeft, 480}, kThunderZ, [this] { defeatHero(); })) {
         defeatHero();
-        return;
     }
-    thunder->setAnchorPoint({0.5f, 0});
-    const engine::Size& size = thunder->getContentSize();
-    thunder->setPosition(size.width / 2 + kThunderLeft, 480 - size.height);
-    thunder->setEndCallback([this] { defeatHero(); });
-    addChild(thunder, kThunderZ);
 }
 
 void Stage10::defeatHero() {
     hero_->runAction(engine::Sequence::create(
         engine::DelayTime::create(kDieDelay), engine::CallBlock::create([this] { hero_->die(); }),
-        engine::DelayTime::create(kFadeDelay), engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-        engine::CallBlock::create([this] {
-            hero_->setVisible(false);
-            nextPhase();
-        })));
+        engine::DelayTime::create(kFadeDelay),
+        createFadeAwayAction(kFadeSeconds, kFadedOpacity, createNextPhaseAction())));
 }
 
 // --- Leaving ----------------------------------------------------------------------------------

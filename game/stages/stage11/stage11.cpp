@@ -1,12 +1,10 @@
 #include "game/stages/stage11/stage11.h"
 
-#include "engine/actions/action_fade.h"
-#include "engine/actions/call_block.h"
-#include "engine/actions/sequence.h"
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "game/effects/fire_effect.h"
+#include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/stages/stage11/block.h"
@@ -214,9 +212,5 @@ void Stage11::startFire() {
 
 void Stage11::defeatHero() {
     hero_->die();
-    hero_->runAction(engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-                                              engine::CallBlock::create([this] {
-                                                  hero_->setVisible(false);
-                                                  nextPhase();
-                                              })));
+    hero_->runAction(createFadeAwayAction(kFadeSeconds, kFadedOpacity, createNextPhaseAction()));
 }

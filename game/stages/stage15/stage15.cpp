@@ -7,7 +7,6 @@
 #include "engine/actions/action_instant_kinds.h"
 #include "engine/actions/action_move.h"
 #include "engine/actions/action_rotate.h"
-#include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/base/clock.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/sprite.h"
 #include "game/effects/gas_effect.h"
 #include "game/effects/twinkle_object.h"
+#include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/util/node_helper.h"
@@ -256,6 +256,5 @@ void Stage15::breakPot() {
 void Stage15::gasTheHero() {
     hero_->die();
     hero_->runAction(
-        engine::Sequence::create(engine::FadeTo::create(kHeroFadeSeconds, kFadedOpacity),
-                                 engine::Hide::create(), createNextPhaseAction()));
+        createFadeAwayAction(kHeroFadeSeconds, kFadedOpacity, createNextPhaseAction()));
 }

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "engine/actions/action_fade.h"
-#include "engine/actions/call_block.h"
-#include "engine/actions/sequence.h"
 #include "engine/data/notification_center.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "game/effects/hit_effect.h"
+#include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/stages/stage18/monster.h"
@@ -192,9 +190,5 @@ void Stage18::sortByDepth() {
 void Stage18::defeatHero() {
     hero_->die();
     engine::NotificationCenter::shared().postNotification(stage18::Monster::kHeroDeadNotification);
-    hero_->runAction(engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-                                              engine::CallBlock::create([this] {
-                                                  hero_->setVisible(false);
-                                                  nextPhase();
-                                              })));
+    hero_->runAction(createFadeAwayAction(kFadeSeconds, kFadedOpacity, createNextPhaseAction()));
 }

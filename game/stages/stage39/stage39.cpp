@@ -6,7 +6,8 @@
 #include "engine/actions/sequence.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
-#include "game/effects/thunder_effect.h"
+#include "game/effects/lightning_bolt.h"
+#include "game/stages/common/fade_away.h"
 #include "game/ui/scale_menu_item_sprite.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -249,14 +250,9 @@ void Stage39::update(float dt) {
 void Stage39::thunder() {
     playSound(se_thunder);
     for (int i = 0; i < kHeroCount; ++i) {
-        ThunderEffect* bolt = ThunderEffect::create();
-        if (!bolt) continue;
-        bolt->setAnchorPoint({0.5f, 0});
-        const engine::Size size = bolt->getContentSize();
-        bolt->setPosition(kStrikePoints[i].x + size.width / 2, kStrikePoints[i].y - size.height);
         engine::Sprite* hero = heroes_[i];
         const engine::Rect fallen = kHeroes[i].fallen;
-        bolt->setEndCallback([this, hero, fallen] {
+        addLightningBolt(this, kStrikePoints[i], kBoltZ, [this, hero, fallen] {
             if (!hero) return;
             hero->runAction(engine::Sequence::create(
                 engine::DelayTime::create(kStruckDelay), engine::CallBlock::create([hero, fallen] {
@@ -264,13 +260,9 @@ void Stage39::thunder() {
                     hero->setTextureRect(fallen);
                 }),
                 engine::DelayTime::create(kFallenDelay),
-                engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-                engine::CallBlock::create([this, hero] {
-                    hero->setVisible(false);
-                    heroVanished();
-                })));
+                createFadeAwayAction(kFadeSeconds, kFadedOpacity,
+                                     engine::CallBlock::create([this] { heroVanished(); }))));
         });
-        addChild(bolt, kBoltZ);
     }
 }
 
