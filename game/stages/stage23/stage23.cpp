@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/actions/action_fade.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
@@ -10,7 +9,9 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
-#include "game/effects/thunder_effect.h"
+#include "game/effects/lightning_bolt.h"
+#include "game/stages/common/digit_cells.h"
+#include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/util/node_helper.h"
@@ -28,6 +29,7 @@ constexpr int kDialMenuZ = 1;
 constexpr float kDigitSheetLeft = 352;
 constexpr float kDigitSheetTop = 296;
 constexpr float kDigitSize = 16;
+constexpr engine::Rect kDigitZeroRect{kDigitSheetLeft, kDigitSheetTop, kDigitSize, kDigitSize};
 
 constexpr engine::Rect kHintRects[Stage23::kDialCount] = {
     {0, 72, 8, 16}, {16, 72, 8, 16}, {32, 72, 8, 16}};
@@ -48,10 +50,6 @@ constexpr float kFadeDelay = 0.4f;
 constexpr float kFadeSeconds = 1;
 constexpr uint8_t kFadedOpacity = 128;
 
-engine::Rect digitRect(int digit) {
-    return {kDigitSheetLeft + kDigitSize * static_cast<float>(digit), kDigitSheetTop, kDigitSize,
-            kDigitSize};
-}
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -88,7 +86,7 @@ bool Stage23::addDials() {
     addChild(menu, kDialMenuZ);
 
     for (int k = 0; k < kDialCount; ++k) {
-        digits_[k] = engine::Sprite::create(kSheet, digitRect(kStartDigit));
+        digits_[k] = engine::Sprite::create(kSheet, digitCellRect(kDigitZeroRect, kStartDigit));
         if (!digits_[k]) return false;
         digits_[k]->setTag(kStartDigit);
         digits_[k]->setPosition(dials_[k]->convertToNodeSpace(kDigitCentres[k]));
@@ -142,9 +140,7 @@ void Stage23::switchDown(engine::Ref* sender) {
     const int k = dial->getTag();
     if (k < 0 || k >= kDialCount) return;
     playSound(se_button);
-    const int digit = (digits_[k]->getTag() + 1) % 10;
-    digits_[k]->setTag(digit);
-    digits_[k]->setTextureRect(digitRect(digit));
+    countUpDigit(digits_[k], kDigitZeroRect);
     if (showsCombination()) {
         callLightning();
         setState(kStateStruck);
@@ -179,24 +175,15 @@ void Stage23::update(float dt) {
 
 void Stage23::callLightning() {
     playSound(se_thunder);
-    ThunderEffect* thunder = ThunderEffect::create();
-    if (!thunder) {
+    if (!addLightningBolt(this, {kThunderLeft, 480}, kThunderZ, [this] { defeatHero(); })) {
         defeatHero();
-        return;
     }
-    thunder->setAnchorPoint({0.5f, 0});
-    const engine::Size& size = thunder->getContentSize();
-    thunder->setPosition(size.width / 2 + kThunderLeft, 480 - size.height);
-    thunder->setEndCallback([this] { defeatHero(); });
-    addChild(thunder, kThunderZ);
 }
 
 void Stage23::defeatHero() {
     hero_->runAction(engine::Sequence::create(
         engine::DelayTime::create(kDieDelay), engine::CallBlock::create([this] { hero_->die(); }),
-        engine::DelayTime::create(kFadeDelay), engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-        engine::CallBlock::create([this] {
-            hero_->setVisible(false);
-            setState(kStateFaded);
-        })));
+        engine::DelayTime::create(kFadeDelay),
+        createFadeAwayAction(kFadeSeconds, kFadedOpacity,
+                             engine::CallBlock::create([this] { setState(kStateFaded); }))));
 }

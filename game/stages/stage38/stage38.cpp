@@ -1,13 +1,14 @@
 #include "game/stages/stage38/stage38.h"
 
-#include "engine/actions/action_move.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
+#include "game/stages/common/digit_cells.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/pit_fall.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -54,12 +55,7 @@ constexpr float kFallDelay = 1.0f / 6.0f;
 constexpr float kFallSeconds = 0.5f;
 constexpr engine::Point kFallDistance{0, -256};
 constexpr float kLandedDelay = 0.25f;
-
-engine::Rect digitRect(int value) {
-    engine::Rect rect = kDigitZeroRect;
-    rect.origin.x = kDigitWidth * static_cast<float>(value);
-    return rect;
-}
+constexpr PitFall kFall{kFallDelay, kFallSeconds, kFallDistance, kLandedDelay};
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -83,7 +79,7 @@ bool Stage38::addButtons() {
         auto* button =
             engine::MenuItemSprite::create(engine::Sprite::create(kSheet, kDigitButtonRect),
                                            nullptr, this, menu_selector(Stage38::switchDown));
-        digits_[i] = engine::Sprite::create(kSheet, digitRect(0));
+        digits_[i] = engine::Sprite::create(kSheet, digitCellRect(kDigitZeroRect, 0));
         if (!button || !digits_[i]) return false;
         const float dx = kDigitSpacing * static_cast<float>(i);
         button->setTag(i);
@@ -158,10 +154,7 @@ void Stage38::switchDown(engine::Ref* sender) {
 }
 
 void Stage38::countUp(int index) {
-    engine::Sprite* digit = digits_[index];
-    const int value = (digit->getTag() + 1) % 10;
-    digit->setTag(value);
-    digit->setTextureRect(digitRect(value));
+    countUpDigit(digits_[index], kDigitZeroRect);
 }
 
 bool Stage38::codeIsSet() const {
@@ -203,15 +196,7 @@ void Stage38::update(float dt) {
 void Stage38::fallHero() {
     trapdoor_->runAction(engine::Sequence::create(
         engine::DelayTime::create(kTrapdoorDelay), engine::CallBlock::create([this] {
-            playSound(se_pit);
-            trapdoor_->setTextureRect(kTrapdoorOpenRect);
-            reorderChild(hero_, kFallingHeroZ);
-            hero_->runAction(engine::Sequence::create(
-                engine::DelayTime::create(kFallDelay),
-                engine::CallBlock::create([] { playSound(se_fall); }),
-                engine::MoveBy::create(kFallSeconds, kFallDistance),
-                engine::CallBlock::create([] { playSound(se_hero_down); }),
-                engine::DelayTime::create(kLandedDelay),
-                engine::CallBlock::create([this] { setState(kStateFallen); })));
+            dropThroughTrapdoor(trapdoor_, kTrapdoorOpenRect, hero_, kFallingHeroZ, kFall,
+                                engine::CallBlock::create([this] { setState(kStateFallen); }));
         })));
 }
