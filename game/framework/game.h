@@ -9,6 +9,7 @@ namespace engine {
 class FiniteTimeAction;
 class Menu;
 class Sprite;
+class Touch;
 }  // namespace engine
 
 class GameDelegate;
@@ -117,6 +118,10 @@ class Game : public engine::Layer, protected StateHolder, public ModalLayerDeleg
     int getSelectedItemIndex() const;
     // The item id in the selected slot; -1 when nothing is selected or the slot is empty.
     int getSelectedItem() const;
+    // Whether `touch` lands on `node`, its box grown by `margin` as NodeHelper grows it, while
+    // `item` is the selected item.
+    bool touchUsesItem(const engine::Touch* touch, int item, const engine::Node* node,
+                       const engine::Size& margin = engine::SizeZero) const;
     void dehilightItem();
     void removeSelectedItem();
     void selectNextItem();

@@ -3,6 +3,7 @@
 #include "engine/scene/sprite.h"
 #include "game/framework/game.h"
 #include "game/persistence/inventory.h"
+#include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -83,6 +84,11 @@ int Game::getSelectedItemIndex() const {
 int Game::getSelectedItem() const {
     const int slot = getSelectedItemIndex();
     return slot == kNoSelection ? -1 : Inventory::sharedInstance()->getItem(slot);
+}
+
+bool Game::touchUsesItem(const engine::Touch* touch, int item, const engine::Node* node,
+                         const engine::Size& margin) const {
+    return getSelectedItem() == item && NodeHelper::touchInNode(node, touch, margin);
 }
 
 void Game::dehilightItem() {

@@ -2,7 +2,6 @@
 
 #include "engine/actions/action_fade.h"
 #include "engine/actions/action_instant_kinds.h"
-#include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/base/ref.h"
@@ -12,9 +11,9 @@
 #include "game/effects/fire_effect.h"
 #include "game/effects/twinkle_object.h"
 #include "game/persistence/inventory.h"
+#include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
-#include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -132,7 +131,7 @@ void Stage4::breakPot(engine::MenuItemSprite* pot) {
 
 bool Stage4::onTouchBegan(engine::Touch* touch) {
     if (state != kStatePlaying || phase != kPhasePlaying) return false;
-    if (getSelectedItem() == kFireItem && NodeHelper::touchInNode(hero_, touch, kHeroTouchMargin)) {
+    if (touchUsesItem(touch, kFireItem, hero_, kHeroTouchMargin)) {
         setHeroOnFire(convertTouchToNodeSpace(touch));
         nextPhase();
     }
@@ -168,6 +167,5 @@ void Stage4::setHeroOnFire(const engine::Point& at) {
 void Stage4::burnHero() {
     hero_->die();
     hero_->runAction(
-        engine::Sequence::create(engine::FadeTo::create(kHeroFadeSeconds, kHeroFadedOpacity),
-                                 engine::Hide::create(), createNextPhaseAction()));
+        createFadeAwayAction(kHeroFadeSeconds, kHeroFadedOpacity, createNextPhaseAction()));
 }

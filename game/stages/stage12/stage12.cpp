@@ -2,19 +2,17 @@
 
 #include "engine/actions/action_ease.h"
 #include "engine/actions/action_move.h"
-#include "engine/actions/action_scale.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
+#include "game/stages/common/flatten.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/stages/stage12/twinkle_object12.h"
-#include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
-#include "game/util/wave.h"
 
 namespace {
 constexpr int kStageIndex = 11;
@@ -44,8 +42,6 @@ constexpr float kDropEaseRate = 2.5f;
 constexpr float kSettleDelay = 0.1f;
 constexpr float kFlattenSeconds = 0.2f;
 constexpr float kFlatWait = 1.0f / 3;
-// Bounces of the backgrounds per shake: the triangle wave has two cells per bounce.
-constexpr float kShakeCells = 6;
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------
@@ -105,7 +101,7 @@ void Stage12::onTouchMoved(engine::Touch* touch) {
 
 void Stage12::cutIfOnTheRope(engine::Touch* touch) {
     if (state != kStatePlaying || phase != kPhaseRopeIntact) return;
-    if (getSelectedItem() != kCuttingItem || !NodeHelper::touchInNode(rope_, touch)) return;
+    if (!touchUsesItem(touch, kCuttingItem, rope_)) return;
     cutRopeAndFallPressMachine();
     nextPhase();
 }
@@ -127,7 +123,7 @@ void Stage12::cutRopeAndFallPressMachine() {
         engine::DelayTime::create(kDropDelay), engine::EaseIn::create(drop, kDropEaseRate),
         engine::DelayTime::create(kSettleDelay), engine::CallBlock::create([this] {
             playSound(se_rock);
-            shakeTimeLeft_ = kShakeSeconds;
+            shake_.start();
         }),
         createNextPhaseAction()));
 }
@@ -154,22 +150,11 @@ void Stage12::update(float dt) {
 }
 
 void Stage12::updateShakeBG(float dt) {
-    if (shakeTimeLeft_ <= 0) return;
-    shakeTimeLeft_ -= dt;
-    if (shakeTimeLeft_ <= 0) {
-        shakeTimeLeft_ = 0;
-        backgroundLayer_->setPosition(engine::PointZero);
-        return;
-    }
-    const float k = 1 - shakeTimeLeft_ / kShakeSeconds;
-    backgroundLayer_->setPosition(0, -kShakeAmplitude * (1 - k) * Twave(kShakeCells * k, 0, 0, 0));
+    shake_.update(dt, backgroundLayer_);
 }
 
 // --- The defeat -------------------------------------------------------------------------------
 
 void Stage12::flattenHero() {
-    hero_->runAction(
-        engine::Sequence::create(engine::ScaleTo::create(kFlattenSeconds, 1, 0),
-                                 engine::CallBlock::create([] { playSound(se_hero_down); }),
-                                 engine::DelayTime::create(kFlatWait), createNextPhaseAction()));
+    hero_->runAction(createFlattenAction(kFlattenSeconds, kFlatWait, createNextPhaseAction()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/effects/background_shake.h"
 #include "game/framework/game.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ class Stage12 : public Game {
     static constexpr int kCuttingItem = 2;
     static constexpr float kShakeSeconds = 0.3f;
     static constexpr float kShakeAmplitude = 30;
+    // Bounces of the backgrounds per shake: the triangle wave has two cells per bounce.
+    static constexpr float kShakeCells = 6;
 
     using Game::init;
     virtual bool init(GameProc* host);
@@ -38,7 +41,7 @@ class Stage12 : public Game {
     engine::Layer* getBackgroundLayer() const { return backgroundLayer_; }
     engine::Sprite* getPress() const { return press_; }
     engine::Sprite* getRope() const { return rope_; }
-    float getShakeTimeLeft() const { return shakeTimeLeft_; }
+    float getShakeTimeLeft() const { return shake_.getTimeLeft(); }
 
   private:
     void cutIfOnTheRope(engine::Touch* touch);
@@ -47,5 +50,5 @@ class Stage12 : public Game {
     engine::Layer* backgroundLayer_ = nullptr;
     engine::Sprite* press_ = nullptr;
     engine::Sprite* rope_ = nullptr;
-    float shakeTimeLeft_ = 0;
+    BackgroundShake shake_{kShakeSeconds, kShakeAmplitude, kShakeCells};
 };

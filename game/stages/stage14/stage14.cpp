@@ -1,11 +1,11 @@
 #include "game/stages/stage14/stage14.h"
 
-#include "engine/actions/action_move.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/pit_fall.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/stages/stage14/twinkle_object14.h"
 #include "game/util/node_helper.h"
@@ -49,6 +49,7 @@ constexpr float kFallDelay = 1.0f / 3.0f;
 constexpr float kFallSeconds = 0.5f;
 constexpr engine::Point kFallDistance{0, -256};
 constexpr float kAfterFallDelay = 0.25f;
+constexpr PitFall kFall{kFallDelay, kFallSeconds, kFallDistance, kAfterFallDelay};
 
 engine::Sprite* addPicture(engine::Node* parent, const engine::Rect& rect,
                            const engine::Point& topLeft, int z) {
@@ -92,7 +93,7 @@ bool Stage14::onTouchBegan(engine::Touch* touch) {
         playSound(se_attack);
         ++wallHits_;
     }
-    if (getSelectedItem() == kItemId && NodeHelper::touchInNode(floor_, touch, kTapMargin)) {
+    if (touchUsesItem(touch, kItemId, floor_, kTapMargin)) {
         playSound(se_attack);
         ++floorHits_;
     }
@@ -176,10 +177,5 @@ void Stage14::breakFloor() {
     floor_->setTextureRect(kFloorBrokenRect);
     frontEdge_->setVisible(true);
     reorderChild(hero_, kFallingHeroZ);
-    hero_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kFallDelay),
-        engine::CallBlock::create([] { playSound(se_fall); }),
-        engine::MoveBy::create(kFallSeconds, kFallDistance),
-        engine::CallBlock::create([] { playSound(se_hero_down); }),
-        engine::DelayTime::create(kAfterFallDelay), createNextPhaseAction()));
+    hero_->runAction(createPitFallAction(kFall, createNextPhaseAction()));
 }

@@ -1,15 +1,14 @@
 #include "game/stages/stage17/stage17.h"
 
-#include "engine/actions/action_fade.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/input/touch.h"
 #include "engine/scene/sprite.h"
 #include "game/effects/hit_effect.h"
+#include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
-#include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -77,7 +76,7 @@ bool Stage17::onTouchBegan(engine::Touch* touch) {
     if (state != kStatePlaying || phase != kPhaseStriking) return false;
     // Once the ninth strike is counted the hero falls at the next frame; nothing counts meanwhile.
     if (filled_ >= kSlotCount) return true;
-    if (getSelectedItem() != kSequence[filled_] || !NodeHelper::touchInNode(hero_, touch)) {
+    if (!touchUsesItem(touch, kSequence[filled_], hero_)) {
         return true;
     }
     playSound(se_pit);
@@ -117,8 +116,5 @@ void Stage17::update(float dt) {
 void Stage17::defeatHero() {
     hero_->runAction(engine::Sequence::create(
         engine::DelayTime::create(kDieDelay), engine::CallBlock::create([this] { hero_->die(); }),
-        engine::FadeTo::create(kFadeSeconds, kFadedOpacity), engine::CallBlock::create([this] {
-            hero_->setVisible(false);
-            nextPhase();
-        })));
+        createFadeAwayAction(kFadeSeconds, kFadedOpacity, createNextPhaseAction())));
 }

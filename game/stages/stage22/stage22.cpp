@@ -1,14 +1,11 @@
 #include "game/stages/stage22/stage22.h"
 
-#include "engine/actions/action_fade.h"
-#include "engine/actions/action_instant_kinds.h"
-#include "engine/actions/sequence.h"
 #include "engine/scene/sprite.h"
 #include "game/effects/gas_effect.h"
+#include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/stages/stage22/cloud_gas_effect.h"
-#include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -59,8 +56,7 @@ bool Stage22::init(GameProc* host) {
 
 bool Stage22::onTouchBegan(engine::Touch* touch) {
     if (state != kStatePlaying) return false;
-    if (getSelectedItem() == kCrackingItem &&
-        NodeHelper::touchInNode(object_, touch, kObjectMargin)) {
+    if (touchUsesItem(touch, kCrackingItem, object_, kObjectMargin)) {
         crack();
     }
     return true;
@@ -130,6 +126,5 @@ void Stage22::releaseGas() {
 
 void Stage22::knockOutHero() {
     hero_->die();
-    hero_->runAction(engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-                                              engine::Hide::create(), createNextPhaseAction()));
+    hero_->runAction(createFadeAwayAction(kFadeSeconds, kFadedOpacity, createNextPhaseAction()));
 }
