@@ -210,7 +210,7 @@ void button(cairo_t* cr, const std::string& l, double w, double h) {
             : has(l, "action") ? rgb(0xe8574f)
             : has(l, "round")  ? rgb(0xf39c32)
                                : rgb(0xe8574f);
-    if (has(l, "+1")) c = rgb(0x3fb27f);
+    if (has(l, "+1")) c = rgb(0x4a7fd6);
     if (l.size() == 1 && l[0] >= '0' && l[0] <= '9') {
         // A picture switch: a light panel on a base showing its picture.
         roundRect(cr, w * 0.04, h * 0.08, w * 0.92, h * 0.88, w * 0.18);
@@ -230,7 +230,6 @@ void button(cairo_t* cr, const std::string& l, double w, double h) {
         circle(cr, cx, cy - lift, r * 0.82);
         shade(cr, pressed ? darker(c, 0.3) : c, cy - lift - r, cy - lift + r, line);
         if (!pressed) gloss(cr, cx - r * 0.8, cy - lift - r * 0.8, r * 1.6, r * 1.6);
-        if (has(l, "+1")) centredText(cr, "+1", cx, cy - lift, r * 0.9, r * 1.4, rgb(0xffffff));
         return;
     }
     // Base plate at the bottom, the cap above it.
@@ -247,7 +246,10 @@ void button(cairo_t* cr, const std::string& l, double w, double h) {
         gloss(cr, w * 0.14, capTop, w * 0.72, capBottom - capTop);
     }
     if (has(l, "+1")) {
-        centredText(cr, "+1", w / 2, (capTop + capBottom) / 2, h * 0.22, w * 0.6, rgb(0xffffff));
+        // The game shows the count on the cap; the base carries a small "up" mark.
+        arrow(cr, w / 2, h * 0.84, h * 0.12, w * 0.3, 0, -1);
+        setColour(cr, rgb(0xffffff));
+        cairo_fill(cr);
     }
     if (has(l, "light")) {
         circle(cr, w / 2, (capTop + capBottom) / 2, w * 0.14);
