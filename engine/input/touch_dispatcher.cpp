@@ -77,11 +77,21 @@ void TouchDispatcher::removeAllDelegates() {
     for (const Targeted& t : targeted_) unlink(t.delegate);
     for (const Standard& st : standard_) unlink(st.delegate);
     pending_.clear();
+    if (dispatching_) {
+        // The walk in progress reads the lists by index: leave them in place, emptied.
+        for (Targeted& t : targeted_) t.delegate = nullptr;
+        for (Standard& st : standard_) st.delegate = nullptr;
+        goneTargeted_ = targeted_.size();
+        goneStandard_ = standard_.size();
+        return;
+    }
     targeted_.clear();
     standard_.clear();
+    goneTargeted_ = goneStandard_ = 0;
 }
 
 bool TouchDispatcher::hasTargetedDelegate(const TargetedTouchDelegate* delegate) const {
+    if (!delegate) return false;
     return std::any_of(targeted_.begin(), targeted_.end(),
                        [&](const Targeted& t) { return t.delegate == delegate; }) ||
            std::any_of(pending_.begin(), pending_.end(),
@@ -89,6 +99,7 @@ bool TouchDispatcher::hasTargetedDelegate(const TargetedTouchDelegate* delegate)
 }
 
 bool TouchDispatcher::hasStandardDelegate(const StandardTouchDelegate* delegate) const {
+    if (!delegate) return false;
     return std::any_of(standard_.begin(), standard_.end(),
                        [&](const Standard& s) { return s.delegate == delegate; }) ||
            std::any_of(pending_.begin(), pending_.end(),
@@ -116,12 +127,41 @@ void TouchDispatcher::insertStandard(StandardTouchDelegate* d, int priority) {
     standard_.insert(at, entry);
 }
 
+// During a dispatch an entry is only emptied, so the walk can go on by index; the emptied
+// entries are swept when the outermost dispatch ends.
 void TouchDispatcher::eraseTargeted(TargetedTouchDelegate* d) {
-    std::erase_if(targeted_, [&](const Targeted& t) { return t.delegate == d; });
+    if (!d) return;
+    if (!dispatching_) {
+        std::erase_if(targeted_, [&](const Targeted& t) { return t.delegate == d; });
+        return;
+    }
+    for (Targeted& t : targeted_) {
+        if (t.delegate != d) continue;
+        t.delegate = nullptr;
+        t.claimed.clear();
+        ++goneTargeted_;
+    }
 }
 
 void TouchDispatcher::eraseStandard(StandardTouchDelegate* d) {
-    std::erase_if(standard_, [&](const Standard& s) { return s.delegate == d; });
+    if (!d) return;
+    if (!dispatching_) {
+        std::erase_if(standard_, [&](const Standard& s) { return s.delegate == d; });
+        return;
+    }
+    for (Standard& st : standard_) {
+        if (st.delegate != d) continue;
+        st.delegate = nullptr;
+        ++goneStandard_;
+    }
+}
+
+void TouchDispatcher::sweep() {
+    if (goneTargeted_)
+        std::erase_if(targeted_, [](const Targeted& t) { return t.delegate == nullptr; });
+    if (goneStandard_)
+        std::erase_if(standard_, [](const Standard& s) { return s.delegate == nullptr; });
+    goneTargeted_ = goneStandard_ = 0;
 }
 
 void TouchDispatcher::applyPending() {
@@ -153,38 +193,26 @@ void callStandard(StandardTouchDelegate* d, TouchDispatcher::Phase phase, const 
     });
 }
 
-template <class E>
-std::vector<uint64_t> serials(const std::vector<E>& entries) {
-    std::vector<uint64_t> out;
-    for (const E& e : entries) out.push_back(e.serial);
-    return out;
-}
-
-// Entries are looked up again by serial after every callback: the list may have changed.
-template <class E>
-E* findBySerial(std::vector<E>& entries, uint64_t serial) {
-    auto it = std::find_if(entries.begin(), entries.end(),
-                           [&](const E& e) { return e.serial == serial; });
-    return it == entries.end() ? nullptr : &*it;
-}
 }  // namespace
 
+// While a dispatch runs, entries neither move nor go (additions wait, removals only empty the
+// entry), so index i is the same handler before and after each callback.
 bool TouchDispatcher::deliverTargeted(Phase phase, Touch* touch) {
-    for (uint64_t serial : serials(targeted_)) {
-        Targeted* entry = findBySerial(targeted_, serial);
-        if (!entry) continue;  // removed during this dispatch
-        TargetedTouchDelegate* d = entry->delegate;
-        const bool swallows = entry->swallows;
+    for (size_t i = 0; i < targeted_.size(); ++i) {
+        TargetedTouchDelegate* d = targeted_[i].delegate;
+        if (!d) continue;  // removed during this dispatch
+        const bool swallows = targeted_[i].swallows;
         RetainGuard keep(asRef(d));
         if (phase == Phase::Began) {
             bool claimed = false;
             guardedCall("a touch handler", [&] { claimed = d->onTouchBegan(touch); });
             if (!claimed) continue;
-            if (Targeted* live = findBySerial(targeted_, serial)) live->claimed.push_back(touch);
+            if (targeted_[i].delegate) targeted_[i].claimed.push_back(touch);
         } else {
-            auto c = std::find(entry->claimed.begin(), entry->claimed.end(), touch);
-            if (c == entry->claimed.end()) continue;
-            if (phase != Phase::Moved) entry->claimed.erase(c);
+            std::vector<Touch*>& claimed = targeted_[i].claimed;
+            auto c = std::find(claimed.begin(), claimed.end(), touch);
+            if (c == claimed.end()) continue;
+            if (phase != Phase::Moved) claimed.erase(c);
             callTargeted(d, phase, touch);
         }
         if (swallows) return false;
@@ -194,10 +222,9 @@ bool TouchDispatcher::deliverTargeted(Phase phase, Touch* touch) {
 
 void TouchDispatcher::deliverStandard(Phase phase, Touch* touch) {
     const TouchSet set{touch};
-    for (uint64_t serial : serials(standard_)) {
-        Standard* entry = findBySerial(standard_, serial);
-        if (!entry) continue;
-        StandardTouchDelegate* d = entry->delegate;
+    for (size_t i = 0; i < standard_.size(); ++i) {
+        StandardTouchDelegate* d = standard_[i].delegate;
+        if (!d) continue;
         RetainGuard keep(asRef(d));
         callStandard(d, phase, set);
     }
@@ -206,7 +233,10 @@ void TouchDispatcher::deliverStandard(Phase phase, Touch* touch) {
 void TouchDispatcher::dispatch(Phase phase, Touch* touch) {
     ++dispatching_;
     if (deliverTargeted(phase, touch)) deliverStandard(phase, touch);
-    if (--dispatching_ == 0) applyPending();
+    if (--dispatching_ == 0) {
+        sweep();
+        applyPending();
+    }
 }
 
 void TouchDispatcher::handleTouch(Phase phase, int id, Point viewPoint, float designHeight) {

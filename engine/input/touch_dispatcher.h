@@ -31,7 +31,10 @@ class TouchDispatcher {
     bool hasTargetedDelegate(const TargetedTouchDelegate* delegate) const;
     bool hasStandardDelegate(const StandardTouchDelegate* delegate) const;
     // Registered delegates of both kinds, those waiting for the end of a dispatch included.
-    size_t delegateCount() const { return targeted_.size() + standard_.size() + pending_.size(); }
+    size_t delegateCount() const {
+        return targeted_.size() - goneTargeted_ + standard_.size() - goneStandard_ +
+               pending_.size();
+    }
 
     // Off while a scene transition runs: events that arrive are dropped. A finger that went down
     // while dispatch was off stays unseen until it lifts, so no handler hears the middle of a
@@ -78,6 +81,7 @@ class TouchDispatcher {
     void insertStandard(StandardTouchDelegate* d, int priority);
     void eraseTargeted(TargetedTouchDelegate* d);
     void eraseStandard(StandardTouchDelegate* d);
+    void sweep();
     // Keeps each delegate's list of the dispatchers that hold it.
     template <class D>
     void link(D* d);
@@ -87,6 +91,9 @@ class TouchDispatcher {
     std::vector<Targeted> targeted_;
     std::vector<Standard> standard_;
     std::vector<Pending> pending_;
+    // Entries emptied during the dispatch in progress (delegate null), swept at its end.
+    size_t goneTargeted_ = 0;
+    size_t goneStandard_ = 0;
     struct Finger {
         Touch* touch;
         bool seen;  // its began was dispatched

@@ -12,24 +12,22 @@ namespace engine {
 ActionManager::~ActionManager() {
     std::vector<Target> targets;
     targets.swap(targets_);
+    index_.clear();
     for (Target& t : targets) {
+        if (!t.node) continue;
         for (Running& r : t.actions) r.action->release();
         t.node->release();
     }
 }
 
 ActionManager::Target* ActionManager::find(const Node* target) {
-    for (Target& t : targets_) {
-        if (t.node == target) return &t;
-    }
-    return nullptr;
+    auto found = index_.find(target);
+    return found == index_.end() ? nullptr : &targets_[found->second];
 }
 
 const ActionManager::Target* ActionManager::find(const Node* target) const {
-    for (const Target& t : targets_) {
-        if (t.node == target) return &t;
-    }
-    return nullptr;
+    auto found = index_.find(target);
+    return found == index_.end() ? nullptr : &targets_[found->second];
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -37,6 +35,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Target* entry = find(target);
     if (!entry) {
         target->retain();
+        index_[target] = targets_.size();
         targets_.push_back({target, paused, {}});
         entry = &targets_.back();
     }
@@ -66,25 +65,34 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
             r.action->stop();
         }
     }
-    if (!inPass_) compact();
+    settle(target);
 }
 
 void ActionManager::removeAllActions() {
     std::vector<Node*> nodes;
-    for (const Target& t : targets_) nodes.push_back(t.node);
+    for (const Target& t : targets_) {
+        if (t.node) nodes.push_back(t.node);
+    }
     for (Node* n : nodes) removeAllActionsFromTarget(n);
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (Target& t : targets_) {
+    const auto stopIn = [&](Target& t) {
         for (Running& r : t.actions) {
             if (r.action == action && !r.removed) {
+                Node* node = t.node;
                 stopAndMark(r);
-                if (!inPass_) compact();
-                return;
+                settle(node);
+                return true;
             }
         }
+        return false;
+    };
+    // An action knows the node it was run on; look there before looking everywhere.
+    if (Target* own = find(action->getOriginalTarget()); own && stopIn(*own)) return;
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        if (targets_[i].node && stopIn(targets_[i])) return;
     }
 }
 
@@ -97,7 +105,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             }
         }
     }
-    if (!inPass_) compact();
+    settle(target);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -128,7 +136,7 @@ void ActionManager::update(float dt) {
     inPass_ = true;
     ++pass_;
     for (size_t i = 0; i < targets_.size(); ++i) {
-        if (targets_[i].paused) continue;
+        if (targets_[i].paused || !targets_[i].node) continue;
         Node* node = targets_[i].node;
         RetainGuard keepNode(node);
         for (size_t j = 0; j < targets_[i].actions.size(); ++j) {
@@ -146,19 +154,53 @@ void ActionManager::update(float dt) {
     compact();
 }
 
+void ActionManager::settle(const Node* target) {
+    if (inPass_) return;
+    Target* entry = find(target);
+    if (!entry) return;
+    std::vector<Ref*> toRelease;
+    std::erase_if(entry->actions, [&](const Running& r) {
+        if (r.removed) toRelease.push_back(r.action);
+        return r.removed;
+    });
+    if (entry->actions.empty()) {
+        toRelease.push_back(entry->node);
+        index_.erase(entry->node);
+        entry->node = nullptr;
+        ++emptiedTargets_;
+        if (emptiedTargets_ * 2 > targets_.size()) sweepTargets();
+    }
+    // Releasing may destroy nodes and actions, whose destructors call back in: the lists are
+    // consistent by now.
+    for (Ref* r : toRelease) r->release();
+}
+
 void ActionManager::compact() {
     std::vector<Ref*> toRelease;
     for (Target& t : targets_) {
+        if (!t.node) continue;
         std::erase_if(t.actions, [&](const Running& r) {
             if (r.removed) toRelease.push_back(r.action);
             return r.removed;
         });
     }
-    std::erase_if(targets_, [&](const Target& t) {
-        if (t.actions.empty()) toRelease.push_back(t.node);
-        return t.actions.empty();
-    });
+    for (Target& t : targets_) {
+        if (t.node && t.actions.empty()) {
+            toRelease.push_back(t.node);
+            index_.erase(t.node);
+            t.node = nullptr;
+            ++emptiedTargets_;
+        }
+    }
+    if (emptiedTargets_ * 2 > targets_.size()) sweepTargets();
     for (Ref* r : toRelease) r->release();
+}
+
+void ActionManager::sweepTargets() {
+    std::erase_if(targets_, [](const Target& t) { return t.node == nullptr; });
+    emptiedTargets_ = 0;
+    index_.clear();
+    for (size_t i = 0; i < targets_.size(); ++i) index_[targets_[i].node] = i;
 }
 
 }  // namespace engine

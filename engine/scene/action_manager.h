@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -37,7 +39,7 @@ class ActionManager {
         bool removed;
     };
     struct Target {
-        Node* node;
+        Node* node;  // null: every action ended; the entry waits for the next sweep
         bool paused;
         std::vector<Running> actions;
     };
@@ -45,9 +47,14 @@ class ActionManager {
     Target* find(const Node* target);
     const Target* find(const Node* target) const;
     void stopAndMark(Running& r);
+    // Outside a pass: drops the target's stopped actions, and the target once it has none.
+    void settle(const Node* target);
     void compact();
+    void sweepTargets();
 
     std::vector<Target> targets_;
+    std::unordered_map<const Node*, size_t> index_;  // live entries of targets_
+    size_t emptiedTargets_ = 0;
     uint64_t pass_ = 0;
     bool inPass_ = false;
 };

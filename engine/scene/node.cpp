@@ -42,6 +42,7 @@ Node::~Node() {
         Director::shared().getScheduler().unscheduleAll(this);
         Director::shared().getActionManager().removeAllActionsFromTarget(this);
     }
+    settleChildren();
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -80,6 +81,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 }
 
 void Node::insertChild(Node* child, int zOrder) {
+    settleChildren();
     child->zOrder_ = zOrder;
     child->orderOfArrival_ = g_orderOfArrival++;
     auto at = std::upper_bound(children_.begin(), children_.end(), child, [](Node* a, Node* b) {
@@ -90,7 +92,7 @@ void Node::insertChild(Node* child, int zOrder) {
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (Node* child : children_) {
+    for (Node* child : getChildren()) {
         if (child->tag_ == tag) return child;
     }
     return nullptr;
@@ -111,13 +113,14 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     // Retained: one child's onExit may remove, and so free, a later sibling.
-    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    std::vector<RefPtr<Node>> snapshot(getChildren().begin(), getChildren().end());
     for (auto& child : snapshot) {
-        if (child->parent_ == this) detachChild(child, cleanup);
+        if (child->parent_ == this) detachChild(child, cleanup, true);
     }
+    settleChildren();
 }
 
-void Node::detachChild(Node* child, bool cleanup) {
+void Node::detachChild(Node* child, bool cleanup, bool leading) {
     RetainGuard keep(child);
     if (child->running_) {
         child->onExitTransitionDidStart();
@@ -125,15 +128,21 @@ void Node::detachChild(Node* child, bool cleanup) {
         if (child->running_) child->onExit();
     }
     if (cleanup) child->cleanup();
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;  // a callback above already removed it
-    children_.erase(it);
+    if (leading && detachedInFront_ < children_.size() && children_[detachedInFront_] == child) {
+        ++detachedInFront_;
+    } else {
+        settleChildren();
+        auto it = std::find(children_.begin(), children_.end(), child);
+        if (it == children_.end()) return;  // a callback above already removed it
+        children_.erase(it);
+    }
     child->parent_ = nullptr;
     childRemoved(child);
     child->release();
 }
 
 void Node::reorderChild(Node* child, int zOrder) {
+    settleChildren();
     auto it = std::find(children_.begin(), children_.end(), child);
     assert(it != children_.end() && "reorderChild: not a child of this node");
     if (it == children_.end()) return;
@@ -370,6 +379,7 @@ void Node::visit(RenderQueue& queue, const AffineTransform& parentToWorld, uint8
     const AffineTransform world = AffineTransformConcat(nodeToParentTransform(), parentToWorld);
     const uint8_t displayed = static_cast<uint8_t>(unsigned(opacity_) * parentOpacity / 255);
     const uint8_t forChildren = cascadeOpacity_ ? displayed : 255;
+    settleChildren();
     size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
         children_[i]->visit(queue, world, forChildren);

@@ -36,8 +36,11 @@ class Node : public Ref {
     virtual void addChild(Node* child, int zOrder);
     virtual void addChild(Node* child, int zOrder, int tag);
     Node* getChildByTag(int tag) const;
-    const std::vector<Node*>& getChildren() const { return children_; }
-    int getChildrenCount() const { return static_cast<int>(children_.size()); }
+    const std::vector<Node*>& getChildren() const {
+        settleChildren();
+        return children_;
+    }
+    int getChildrenCount() const { return static_cast<int>(getChildren().size()); }
     Node* getParent() const { return parent_; }
     void removeFromParent() { removeFromParentAndCleanup(true); }
     virtual void removeFromParentAndCleanup(bool cleanup);
@@ -174,9 +177,19 @@ class Node : public Ref {
 
   private:
     void insertChild(Node* child, int zOrder);
-    void detachChild(Node* child, bool cleanup);
+    // `leading`: the child is the first still listed, so its entry may be dropped later.
+    void detachChild(Node* child, bool cleanup, bool leading = false);
+    void settleChildren() const {
+        if (detachedInFront_ == 0) return;
+        children_.erase(children_.begin(), children_.begin() + detachedInFront_);
+        detachedInFront_ = 0;
+    }
 
-    std::vector<Node*> children_;
+    // removeAllChildren takes the children away from the front; the entries of those already
+    // gone are erased together the next time the list is read or changed, so emptying a parent
+    // costs its child count rather than its square.
+    mutable std::vector<Node*> children_;
+    mutable size_t detachedInFront_ = 0;
     Node* parent_ = nullptr;
     int zOrder_ = 0;
     uint64_t orderOfArrival_ = 0;

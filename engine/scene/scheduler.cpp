@@ -7,80 +7,94 @@
 
 namespace engine {
 
+void Scheduler::markRemoved(bool& removed) {
+    if (removed) return;
+    removed = true;
+    ++removedCount_;
+}
+
 void Scheduler::scheduleUpdate(Node* target, bool paused) {
-    for (Update& u : updates_) {
-        if (u.target == target && !u.removed) return;
+    Entries& entries = byTarget_[target];
+    for (uint32_t i : entries.updates) {
+        if (!updates_[i].removed) return;
     }
+    entries.updates.push_back(static_cast<uint32_t>(updates_.size()));
     updates_.push_back({target, paused, false, inTick_ ? tick_ : 0});
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
-    for (Update& u : updates_) {
-        if (u.target == target) u.removed = true;
-    }
-    if (!inTick_) compact();
+    auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return;
+    for (uint32_t i : found->second.updates) markRemoved(updates_[i].removed);
+    found->second.updates.clear();
+    compactIfSparse();
 }
 
 bool Scheduler::hasUpdate(const Node* target) const {
-    return std::any_of(updates_.begin(), updates_.end(),
-                       [&](const Update& u) { return u.target == target && !u.removed; });
+    auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return false;
+    return std::any_of(found->second.updates.begin(), found->second.updates.end(),
+                       [&](uint32_t i) { return !updates_[i].removed; });
 }
 
 void Scheduler::schedule(Node* target, SEL_SCHEDULE selector, float interval, bool paused) {
-    for (Timer& t : timers_) {
-        if (t.target == target && t.selector == selector && !t.removed) {
+    Entries& entries = byTarget_[target];
+    for (uint32_t i : entries.timers) {
+        Timer& t = timers_[i];
+        if (t.selector == selector && !t.removed) {
             t.interval = interval;
             return;
         }
     }
+    entries.timers.push_back(static_cast<uint32_t>(timers_.size()));
     timers_.push_back({target, selector, interval, 0, false, paused, false, inTick_ ? tick_ : 0});
 }
 
 void Scheduler::unschedule(Node* target, SEL_SCHEDULE selector) {
-    for (Timer& t : timers_) {
-        if (t.target == target && t.selector == selector) t.removed = true;
+    auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return;
+    for (uint32_t i : found->second.timers) {
+        if (timers_[i].selector == selector) markRemoved(timers_[i].removed);
     }
-    if (!inTick_) compact();
+    compactIfSparse();
 }
 
 bool Scheduler::isScheduled(const Node* target, SEL_SCHEDULE selector) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) {
-        return t.target == target && t.selector == selector && !t.removed;
+    auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return false;
+    return std::any_of(found->second.timers.begin(), found->second.timers.end(), [&](uint32_t i) {
+        return timers_[i].selector == selector && !timers_[i].removed;
     });
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    for (Update& u : updates_) {
-        if (u.target == target) u.removed = true;
-    }
-    for (Timer& t : timers_) {
-        if (t.target == target) t.removed = true;
-    }
-    if (!inTick_) compact();
+    auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return;
+    for (uint32_t i : found->second.updates) markRemoved(updates_[i].removed);
+    for (uint32_t i : found->second.timers) markRemoved(timers_[i].removed);
+    byTarget_.erase(found);
+    compactIfSparse();
 }
 
 void Scheduler::unscheduleEverything() {
-    for (Update& u : updates_) u.removed = true;
-    for (Timer& t : timers_) t.removed = true;
-    if (!inTick_) compact();
+    for (Update& u : updates_) markRemoved(u.removed);
+    for (Timer& t : timers_) markRemoved(t.removed);
+    byTarget_.clear();
+    compactIfSparse();
 }
 
 void Scheduler::pauseTarget(Node* target) {
-    for (Update& u : updates_) {
-        if (u.target == target) u.paused = true;
-    }
-    for (Timer& t : timers_) {
-        if (t.target == target) t.paused = true;
-    }
+    auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return;
+    for (uint32_t i : found->second.updates) updates_[i].paused = true;
+    for (uint32_t i : found->second.timers) timers_[i].paused = true;
 }
 
 void Scheduler::resumeTarget(Node* target) {
-    for (Update& u : updates_) {
-        if (u.target == target) u.paused = false;
-    }
-    for (Timer& t : timers_) {
-        if (t.target == target) t.paused = false;
-    }
+    auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return;
+    for (uint32_t i : found->second.updates) updates_[i].paused = false;
+    for (uint32_t i : found->second.timers) timers_[i].paused = false;
 }
 
 void Scheduler::update(float dt) {
@@ -114,12 +128,22 @@ void Scheduler::update(float dt) {
     }
 
     inTick_ = false;
-    compact();
+    compactIfSparse();
+}
+
+void Scheduler::compactIfSparse() {
+    if (inTick_ || removedCount_ == 0) return;
+    if (removedCount_ * 2 >= updates_.size() + timers_.size()) compact();
 }
 
 void Scheduler::compact() {
     std::erase_if(updates_, [](const Update& u) { return u.removed; });
     std::erase_if(timers_, [](const Timer& t) { return t.removed; });
+    removedCount_ = 0;
+    byTarget_.clear();
+    for (uint32_t i = 0; i < updates_.size(); ++i)
+        byTarget_[updates_[i].target].updates.push_back(i);
+    for (uint32_t i = 0; i < timers_.size(); ++i) byTarget_[timers_[i].target].timers.push_back(i);
 }
 
 }  // namespace engine

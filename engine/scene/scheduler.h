@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -47,11 +48,22 @@ class Scheduler {
         bool removed;
         uint64_t tick;
     };
+    // Where a target's entries are in updates_ and timers_ (removed ones may linger until the
+    // next compaction), so one target's calls cost its own entries, not everybody's.
+    struct Entries {
+        std::vector<uint32_t> updates;
+        std::vector<uint32_t> timers;
+    };
+    void markRemoved(bool& removed);
+    // Outside a tick, once at least half of the entries are removed.
+    void compactIfSparse();
     void compact();
 
     ActionManager* actionManager_ = nullptr;
     std::vector<Update> updates_;
     std::vector<Timer> timers_;
+    std::unordered_map<const Node*, Entries> byTarget_;
+    size_t removedCount_ = 0;
     uint64_t tick_ = 0;
     bool inTick_ = false;
 };
