@@ -38,12 +38,24 @@ void RenderQueue::push(Texture* texture, BlendMode blend, uint32_t firstIndex) {
     commands_.push_back({texture, blend, firstIndex, count});
 }
 
+void RenderQueue::reserve(size_t quads) {
+    vertices_.reserve(quads * 4);
+    indices_.reserve(quads * 6);
+}
+
 void RenderQueue::addQuad(Texture* texture, BlendMode blend, const Vertex corners[4]) {
     if (outsideCullRect(corners, 4)) return;
     const uint32_t base = static_cast<uint32_t>(vertices_.size());
     const uint32_t first = static_cast<uint32_t>(indices_.size());
     vertices_.insert(vertices_.end(), corners, corners + 4);
-    for (uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u}) indices_.push_back(base + i);
+    indices_.resize(first + 6);
+    uint32_t* out = indices_.data() + first;
+    out[0] = base;
+    out[1] = base + 1;
+    out[2] = base + 2;
+    out[3] = base + 2;
+    out[4] = base + 1;
+    out[5] = base + 3;
     push(texture, blend, first);
 }
 

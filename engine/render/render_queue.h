@@ -31,7 +31,11 @@ struct DrawCommand {
 // The frame's draw list, in painter's order. Nodes append; a backend reads it once per frame.
 class RenderQueue {
   public:
+    RenderQueue() { reserve(kFirstQuads); }
+    // Keeps the buffers' room, so a steady frame allocates nothing.
     void clear();
+    // Room for `quads` quads before the buffers grow.
+    void reserve(size_t quads);
     // From now on quads and strips lying wholly outside `rect` (screen points) are left out:
     // nothing of them could be seen. clear() keeps the rectangle.
     void setCullRect(const Rect& rect) {
@@ -50,6 +54,8 @@ class RenderQueue {
     const std::vector<uint32_t>& indices() const { return indices_; }
 
   private:
+    static constexpr size_t kFirstQuads = 1024;
+
     void push(Texture* texture, BlendMode blend, uint32_t firstIndex);
     bool outsideCullRect(const Vertex* vertices, size_t count) const;
 

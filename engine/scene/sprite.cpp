@@ -8,18 +8,34 @@
 
 namespace engine {
 
-void addTexturedQuad(RenderQueue& queue, Texture* texture, BlendMode blend, const Rect& source,
-                     const Rect& target, const AffineTransform& nodeToWorld, Color4B color,
-                     bool flipX, bool flipY) {
+bool textureCoordsOf(const Texture* texture, const Rect& source, bool flipX, bool flipY,
+                     QuadTexCoords& out) {
     const float scale = texture->getContentScale();
     const float pw = static_cast<float>(texture->getPixelsWide());
     const float ph = static_cast<float>(texture->getPixelsHigh());
-    if (pw <= 0 || ph <= 0) return;
+    if (pw <= 0 || ph <= 0) return false;
     float left = source.getMinX() * scale / pw, right = source.getMaxX() * scale / pw;
     // Sheet rows run downwards, so the bottom of the quad takes the rect's larger y.
     float top = source.getMinY() * scale / ph, bottom = source.getMaxY() * scale / ph;
     if (flipX) std::swap(left, right);
     if (flipY) std::swap(top, bottom);
+    out = {left, right, top, bottom};
+    return true;
+}
+
+void addTexturedQuad(RenderQueue& queue, Texture* texture, BlendMode blend, const Rect& source,
+                     const Rect& target, const AffineTransform& nodeToWorld, Color4B color,
+                     bool flipX, bool flipY) {
+    QuadTexCoords coords;
+    if (!textureCoordsOf(texture, source, flipX, flipY, coords)) return;
+    addTexturedQuadWithCoords(queue, texture, blend, coords, target, nodeToWorld, color);
+}
+
+void addTexturedQuadWithCoords(RenderQueue& queue, Texture* texture, BlendMode blend,
+                               const QuadTexCoords& coords, const Rect& target,
+                               const AffineTransform& nodeToWorld, Color4B color) {
+    const float left = coords.left, right = coords.right;
+    const float top = coords.top, bottom = coords.bottom;
     const Point corners[4] = {{target.getMinX(), target.getMinY()},
                               {target.getMaxX(), target.getMinY()},
                               {target.getMinX(), target.getMaxY()},
@@ -95,6 +111,7 @@ bool Sprite::initWithTexture(Texture* texture) {
 bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
     if (!texture || !Sprite::init()) return false;
     texture_ = texture;
+    texCoordsValid_ = false;
     setTextureRect(rect);
     return true;
 }
@@ -105,11 +122,13 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setTextureRect(const Rect& rect) {
     rect_ = rect;
+    texCoordsValid_ = false;
     setContentSize(rect.size);
 }
 
 void Sprite::setTexture(Texture* texture) {
     texture_ = texture;
+    texCoordsValid_ = false;
 }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
@@ -126,10 +145,20 @@ void Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToWorld,
                   uint8_t displayedOpacity) {
     if (!texture_ || displayedOpacity == 0 || rect_.size.width <= 0 || rect_.size.height <= 0)
         return;
+    Texture* texture = texture_.get();
+    if (!texCoordsValid_ || texCoordsWide_ != texture->getPixelsWide() ||
+        texCoordsHigh_ != texture->getPixelsHigh() ||
+        texCoordsScale_ != texture->getContentScale()) {
+        if (!textureCoordsOf(texture, rect_, flipX_, flipY_, texCoords_)) return;
+        texCoordsWide_ = texture->getPixelsWide();
+        texCoordsHigh_ = texture->getPixelsHigh();
+        texCoordsScale_ = texture->getContentScale();
+        texCoordsValid_ = true;
+    }
     const Color3B c = getColor();
-    addTexturedQuad(queue, texture_.get(), blend_, rect_,
-                    {0, 0, rect_.size.width, rect_.size.height}, nodeToWorld,
-                    {c.r, c.g, c.b, displayedOpacity}, flipX_, flipY_);
+    addTexturedQuadWithCoords(queue, texture, blend_, texCoords_,
+                              {0, 0, rect_.size.width, rect_.size.height}, nodeToWorld,
+                              {c.r, c.g, c.b, displayedOpacity});
 }
 
 }  // namespace engine

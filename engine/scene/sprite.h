@@ -10,6 +10,15 @@
 namespace engine {
 
 class SpriteFrame;
+
+// A sheet rectangle in normalised texture coordinates, flips applied.
+struct QuadTexCoords {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+// False when the texture has no pixels.
+bool textureCoordsOf(const Texture* texture, const Rect& source, bool flipX, bool flipY,
+                     QuadTexCoords& out);
+
 // A rectangle of a texture. Texture rects are in points of the sheet with the origin at the
 // sheet's top-left corner (y down), as image editors show them; the content size is the rect's
 // size and the default anchor is the centre. Colour and opacity tint the picture.
@@ -47,9 +56,15 @@ class Sprite : public Node {
     bool isFrameDisplayed(const SpriteFrame* frame) const;
 
     // Mirror the picture only; the content box, anchor and bounding box do not change.
-    void setFlipX(bool flip) { flipX_ = flip; }
+    void setFlipX(bool flip) {
+        flipX_ = flip;
+        texCoordsValid_ = false;
+    }
     bool isFlipX() const { return flipX_; }
-    void setFlipY(bool flip) { flipY_ = flip; }
+    void setFlipY(bool flip) {
+        flipY_ = flip;
+        texCoordsValid_ = false;
+    }
     bool isFlipY() const { return flipY_; }
 
     void setBlendMode(BlendMode mode) { blend_ = mode; }
@@ -65,6 +80,13 @@ class Sprite : public Node {
     bool flipX_ = false;
     bool flipY_ = false;
     BlendMode blend_ = BlendMode::Alpha;
+    // The rect in texture coordinates, kept until the texture, the rect or a flip changes (and
+    // checked against the texture's size and scale, which a reloaded texture may change).
+    QuadTexCoords texCoords_;
+    int texCoordsWide_ = 0;
+    int texCoordsHigh_ = 0;
+    float texCoordsScale_ = 0;
+    bool texCoordsValid_ = false;
 };
 
 // The four corners of `source` (sheet points, origin top left) on `texture`, drawn over `target`
@@ -73,5 +95,9 @@ class Sprite : public Node {
 void addTexturedQuad(RenderQueue& queue, Texture* texture, BlendMode blend, const Rect& source,
                      const Rect& target, const AffineTransform& nodeToWorld, Color4B color,
                      bool flipX = false, bool flipY = false);
+// The same with the texture coordinates already worked out by textureCoordsOf.
+void addTexturedQuadWithCoords(RenderQueue& queue, Texture* texture, BlendMode blend,
+                               const QuadTexCoords& coords, const Rect& target,
+                               const AffineTransform& nodeToWorld, Color4B color);
 
 }  // namespace engine
