@@ -16,7 +16,8 @@ std::unique_ptr<Sdl2Audio> Sdl2Audio::tryCreate() {
     silenceAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Shutting the subsystem down here waits for its device-watching thread, up to a tenth
+        // of a second before the first frame; SDL_Quit at exit takes it down instead.
         return nullptr;
     }
     std::unique_ptr<Sdl2Audio> audio(new Sdl2Audio());

@@ -17,7 +17,8 @@ namespace engine {
 // loaded is warned about once and stays silent.
 class Sdl2Audio : public AudioBackend {
   public:
-    // Null, without any message, when no audio device can be opened.
+    // Null, without any message, when no audio device can be opened; the audio subsystem is
+    // then left to SDL_Quit.
     static std::unique_ptr<Sdl2Audio> tryCreate();
     ~Sdl2Audio() override;
     Sdl2Audio(const Sdl2Audio&) = delete;
