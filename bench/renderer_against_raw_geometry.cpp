@@ -1,0 +1,122 @@
+// What the software renderer adds to SDL itself: the same frame of 1,000 rotated, tinted sprites
+// from one texture at 320 × 480, once through Sdl2Renderer::drawFrame from the render queue and
+// once as bare SDL_RenderGeometry calls on vertices converted beforehand, one per draw command.
+// The ratio of the two times is the renderer's overhead.
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/sdl2/sdl2_renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 480;
+
+std::string writeSpritePng() {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "milkatos-bench-geometry.png").string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 220, 160, 40, 255));
+    SDL_Rect inner{4, 4, 16, 16};
+    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 40, 90, 200, 200));
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+// The frame's draw list, as the director would build it.
+void queueSprites(engine::RenderQueue& queue, const std::string& image) {
+    engine::RefPtr<engine::Node> root = engine::create<engine::Node>();
+    for (int i = 0; i < 1000; ++i) {
+        engine::Sprite* sprite = engine::Sprite::create(image);
+        sprite->setPosition(static_cast<float>((i * 37) % kWidth),
+                            static_cast<float>((i * 53) % kHeight));
+        sprite->setRotation(static_cast<float>(i % 90));
+        sprite->setOpacity(static_cast<uint8_t>(155 + i % 100));
+        root->addChild(sprite);
+    }
+    queue.clear();
+    root->visit(queue, engine::AffineTransform::translation(0, 0), 255);
+}
+
+void EngineRendererFrame(benchmark::State& state) {
+    milkatos::test::installTestBackends();
+    auto renderer = engine::Sdl2Renderer::createOffscreen(kWidth, kHeight);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    engine::Renderer::setCurrent(renderer.get());
+    const std::string image = writeSpritePng();
+    {
+        engine::RenderQueue queue;
+        queueSprites(queue, image);
+        const engine::Size size{kWidth, kHeight};
+        const engine::Rect viewPort{0, 0, kWidth, kHeight};
+        renderer->drawFrame(queue, size, viewPort, size);
+        for (auto _ : state) renderer->drawFrame(queue, size, viewPort, size);
+        state.counters["draw_calls"] = renderer->drawCallsLastFrame();
+        engine::TextureCache::shared().removeAllTextures();
+        engine::AutoreleasePool::shared().drain();
+    }
+    engine::Renderer::setCurrent(&milkatos::test::testRenderer());
+    std::filesystem::remove(image);
+}
+
+void RawRenderGeometryFrame(benchmark::State& state) {
+    milkatos::test::installTestBackends();
+    const std::string image = writeSpritePng();
+    engine::RenderQueue queue;
+    queueSprites(queue, image);  // through the null renderer: only the vertices are wanted
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    SDL_Texture* texture = IMG_LoadTexture(sdl, image.c_str());
+    if (!sdl || !texture) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Vertex> vertices;
+    for (const engine::Vertex& v : queue.vertices()) {
+        vertices.push_back({{v.position.x, kHeight - v.position.y},
+                            {v.color.r, v.color.g, v.color.b, v.color.a},
+                            {v.u, v.v}});
+    }
+    const std::vector<int> indices(queue.indices().begin(), queue.indices().end());
+    const auto frame = [&] {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (const engine::DrawCommand& c : queue.commands()) {
+            SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data() + c.firstIndex, static_cast<int>(c.indexCount));
+        }
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.counters["draw_calls"] = static_cast<double>(queue.commands().size());
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+    engine::TextureCache::shared().removeAllTextures();
+    engine::AutoreleasePool::shared().drain();
+    std::filesystem::remove(image);
+}
+
+}  // namespace
+
+BENCHMARK(EngineRendererFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RawRenderGeometryFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
