@@ -1,5 +1,7 @@
 #include "game/stages/common/pit_fall.h"
 
+#include <utility>
+
 #include "engine/actions/action_move.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
@@ -24,4 +26,16 @@ void dropThroughTrapdoor(engine::Sprite* door, const engine::Rect& openRect, eng
     door->setTextureRect(openRect);
     if (engine::Node* parent = hero->getParent()) parent->reorderChild(hero, fallingZ);
     hero->runAction(createPitFallAction(fall, then));
+}
+
+void dropThroughTrapdoorAfter(float delay, engine::Sprite* door, const engine::Rect& openRect,
+                              engine::Node* hero, int fallingZ, const PitFall& fall,
+                              std::function<void()> landed) {
+    door->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay),
+                                 engine::CallBlock::create([door, openRect, hero, fallingZ, fall,
+                                                            landed = std::move(landed)] {
+                                     dropThroughTrapdoor(door, openRect, hero, fallingZ, fall,
+                                                         engine::CallBlock::create(landed));
+                                 })));
 }

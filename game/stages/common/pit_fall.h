@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/base/geometry.h"
 
 namespace engine {
@@ -26,3 +28,8 @@ engine::FiniteTimeAction* createPitFallAction(const PitFall& fall, engine::Finit
 // in his parent and runs the pit fall, then `then`.
 void dropThroughTrapdoor(engine::Sprite* door, const engine::Rect& openRect, engine::Node* hero,
                          int fallingZ, const PitFall& fall, engine::FiniteTimeAction* then);
+
+// The same `delay` seconds later, counted on `door`; `landed` is called where `then` would run.
+void dropThroughTrapdoorAfter(float delay, engine::Sprite* door, const engine::Rect& openRect,
+                              engine::Node* hero, int fallingZ, const PitFall& fall,
+                              std::function<void()> landed);

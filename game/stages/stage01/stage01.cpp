@@ -1,8 +1,5 @@
 #include "game/stages/stage01/stage01.h"
 
-#include "engine/actions/call_block.h"
-#include "engine/actions/delay_time.h"
-#include "engine/actions/sequence.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
@@ -67,8 +64,8 @@ void Stage1::switchDown(engine::Ref*) {
     if (state != kStatePlaying || phase != kPhaseWaiting) return;
     playSound(se_button);
     nextPhase();
-    trapDoor_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kDoorDelay), engine::CallBlock::create([this] { openPit(); })));
+    dropThroughTrapdoorAfter(kDoorDelay, trapDoor_, kDoorOpenRect, hero_, kFallingHeroZ, kFall,
+                             [this] { nextPhase(); });
 }
 
 // --- Per frame --------------------------------------------------------------------------------
@@ -82,8 +79,3 @@ void Stage1::update(float dt) {
 }
 
 // --- The defeat -------------------------------------------------------------------------------
-
-void Stage1::openPit() {
-    dropThroughTrapdoor(trapDoor_, kDoorOpenRect, hero_, kFallingHeroZ, kFall,
-                        createNextPhaseAction());
-}

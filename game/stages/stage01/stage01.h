@@ -23,7 +23,6 @@ class Stage1 : public Game {
 
   private:
     void switchDown(engine::Ref* sender);
-    void openPit();
 
     engine::Sprite* trapDoor_ = nullptr;
     engine::MenuItemSprite* switch_ = nullptr;

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/actions/call_block.h"
-#include "engine/actions/delay_time.h"
-#include "engine/actions/sequence.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
@@ -129,9 +126,6 @@ void Stage6::update(float dt) {
 // --- The defeat -------------------------------------------------------------------------------
 
 void Stage6::fallHero() {
-    trapDoor_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kDoorOpenDelay), engine::CallBlock::create([this] {
-            dropThroughTrapdoor(trapDoor_, kOpenTrapDoorRect, hero_, kFallingHeroZ, kFall,
-                                createNextPhaseAction());
-        })));
+    dropThroughTrapdoorAfter(kDoorOpenDelay, trapDoor_, kOpenTrapDoorRect, hero_, kFallingHeroZ,
+                             kFall, [this] { nextPhase(); });
 }

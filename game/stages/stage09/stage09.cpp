@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/actions/call_block.h"
-#include "engine/actions/delay_time.h"
-#include "engine/actions/sequence.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/pit_fall.h"
@@ -173,9 +170,6 @@ void Stage9::update(float dt) {
 // --- The defeat -------------------------------------------------------------------------------
 
 void Stage9::fallHero() {
-    trapDoor_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kDoorOpenDelay), engine::CallBlock::create([this] {
-            dropThroughTrapdoor(trapDoor_, kOpenTrapDoorRect, hero_, kFallingHeroZ, kFall,
-                                engine::CallBlock::create([this] { setState(kStateFallen); }));
-        })));
+    dropThroughTrapdoorAfter(kDoorOpenDelay, trapDoor_, kOpenTrapDoorRect, hero_, kFallingHeroZ,
+                             kFall, [this] { setState(kStateFallen); });
 }

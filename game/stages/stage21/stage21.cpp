@@ -1,8 +1,5 @@
 #include "game/stages/stage21/stage21.h"
 
-#include "engine/actions/call_block.h"
-#include "engine/actions/delay_time.h"
-#include "engine/actions/sequence.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/pit_fall.h"
@@ -159,11 +156,6 @@ void Stage21::update(float dt) {
 // --- The defeat -------------------------------------------------------------------------------
 
 void Stage21::fallHero() {
-    trapDoor_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kDoorDelay), engine::CallBlock::create([this] { openPit(); })));
-}
-
-void Stage21::openPit() {
-    dropThroughTrapdoor(trapDoor_, kDoorOpenRect, hero_, kFallingHeroZ, kFall,
-                        engine::CallBlock::create([this] { setState(kStateFallen); }));
+    dropThroughTrapdoorAfter(kDoorDelay, trapDoor_, kDoorOpenRect, hero_, kFallingHeroZ, kFall,
+                             [this] { setState(kStateFallen); });
 }

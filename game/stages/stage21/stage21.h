@@ -44,7 +44,6 @@ class Stage21 : public Game {
     bool pressButton(engine::Touch* touch);
     void raiseButtonsOf(const engine::TouchSet& touches, bool onlyWhenOff);
     void raiseButton(int index);
-    void openPit();
 
     engine::Sprite* trapDoor_ = nullptr;
     engine::Sprite* buttons_[kButtonCount] = {};

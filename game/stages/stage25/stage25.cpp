@@ -2,9 +2,6 @@
 
 #include <vector>
 
-#include "engine/actions/call_block.h"
-#include "engine/actions/delay_time.h"
-#include "engine/actions/sequence.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
@@ -129,11 +126,6 @@ void Stage25::update(float dt) {
 // --- The defeat -------------------------------------------------------------------------------
 
 void Stage25::fallHero() {
-    trapDoor_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kDoorDelay), engine::CallBlock::create([this] { openPit(); })));
-}
-
-void Stage25::openPit() {
-    dropThroughTrapdoor(trapDoor_, kDoorOpenRect, hero_, kFallingHeroZ, kFall,
-                        engine::CallBlock::create([this] { setState(kStateFallen); }));
+    dropThroughTrapdoorAfter(kDoorDelay, trapDoor_, kDoorOpenRect, hero_, kFallingHeroZ, kFall,
+                             [this] { setState(kStateFallen); });
 }

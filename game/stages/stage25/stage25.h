@@ -36,7 +36,6 @@ class Stage25 : public Game {
 
   private:
     bool showsCombination() const;
-    void openPit();
 
     engine::MenuItemSprite* switches_[kSwitchCount] = {};
     int values_[kSwitchCount] = {};

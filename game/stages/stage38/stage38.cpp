@@ -1,8 +1,5 @@
 #include "game/stages/stage38/stage38.h"
 
-#include "engine/actions/call_block.h"
-#include "engine/actions/delay_time.h"
-#include "engine/actions/sequence.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
@@ -194,9 +191,6 @@ void Stage38::update(float dt) {
 // --- The defeat -------------------------------------------------------------------------------
 
 void Stage38::fallHero() {
-    trapdoor_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kTrapdoorDelay), engine::CallBlock::create([this] {
-            dropThroughTrapdoor(trapdoor_, kTrapdoorOpenRect, hero_, kFallingHeroZ, kFall,
-                                engine::CallBlock::create([this] { setState(kStateFallen); }));
-        })));
+    dropThroughTrapdoorAfter(kTrapdoorDelay, trapdoor_, kTrapdoorOpenRect, hero_, kFallingHeroZ,
+                             kFall, [this] { setState(kStateFallen); });
 }

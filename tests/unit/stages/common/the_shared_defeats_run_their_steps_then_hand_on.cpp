@@ -75,3 +75,21 @@ TEST_F(SharedDefeats, TheTrapdoorOpensAndTheHeroDropsBehindTheFloor) {
     EXPECT_EQ(countEvents("sound se_hero_down"), 1);
     EXPECT_EQ(thenCalls, 1);
 }
+
+TEST_F(SharedDefeats, ADelayedTrapdoorStaysShutUntilItsDelayIsOver) {
+    engine::Sprite* door = engine::Sprite::create("lv01_obj.png", kPicture);
+    scene->addChild(door, -3);
+    constexpr engine::Rect kOpen{72, 0, 72, 48};
+    dropThroughTrapdoorAfter(0.25f, door, kOpen, hero, -2, PitFall{}, [this] { ++thenCalls; });
+    frames(14);
+    EXPECT_EQ(countEvents("sound se_pit"), 0);
+    EXPECT_EQ(door->getTextureRect(), kPicture);
+    EXPECT_EQ(hero->getZOrder(), 0);
+    frames(2);
+    EXPECT_EQ(countEvents("sound se_pit"), 1);
+    EXPECT_EQ(door->getTextureRect(), kOpen);
+    EXPECT_EQ(hero->getZOrder(), -2);
+    frames(60);
+    EXPECT_EQ(thenCalls, 1);
+    EXPECT_EQ(countEvents("sound se_pit"), 1);
+}
