@@ -18,15 +18,6 @@
 
 namespace fs = std::filesystem;
 
-// Cairo's text keeps fontconfig's pattern caches until the process ends; the leak checker of the
-// sanitizer build reads this list when the generator is built with it.
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-
 namespace {
 
 struct Folder {
