@@ -294,6 +294,8 @@ std::string helpText() {
         "  mouse                 finger 0\n"
         "  Shift + press         an extra finger that stays where it was pressed until Shift is "
         "released\n"
+        "  Space                 every Shift finger lifts and presses again at once\n"
+        "  T                     a one-frame tap at the pointer\n"
         "  Ctrl + drag           two fingers mirrored about where the drag began (pinch)\n"
         "  Ctrl during a drag    a second finger mirrored about where the drag began; drag "
         "back to pinch closed\n"

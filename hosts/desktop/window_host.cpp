@@ -156,6 +156,7 @@ class WindowSession {
         director.setAccelerometerReading(reading_.x, reading_.y, reading_.z);
         director.stepFrame(engine::Clock::kFrameDelta);
         if (recorder_) recorder_->frame();
+        fingers_.frameDone();
         // The screenshot is the game's own picture, without the marks drawn over it.
         if (screenshotWanted_) {
             screenshotWanted_ = false;
@@ -400,6 +401,17 @@ class WindowSession {
             case SDLK_s:
                 shake_.start();
                 note("S: shake");
+                break;
+            case SDLK_t: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                fingers_.quickTap(toPixels(x, y));
+                note("T: quick tap");
+                break;
+            }
+            case SDLK_SPACE:
+                fingers_.repressHeld();
+                note("Space: Shift fingers press again");
                 break;
             case SDLK_ESCAPE:
             case SDLK_BACKSPACE:

@@ -17,6 +17,7 @@ double length(const WindowTilt::Reading& r) {
 
 void WindowFingers::send(Phase phase, int id, engine::Point pixel) {
     down_[id] = phase == Phase::Began || phase == Phase::Moved;
+    if (!down_[id]) quick_[id] = false;
     at_[id] = pixel;
     sink_(phase, id, pixel);
 }
@@ -67,6 +68,33 @@ void WindowFingers::release(engine::Point pixel) {
 void WindowFingers::shiftReleased() {
     const int firstHeld = drag_ == Drag::Pinch ? 2 : 1;
     for (int id = firstHeld; id < kMaxFingers; ++id) {
+        if (down_[id]) send(Phase::Ended, id, at_[id]);
+    }
+}
+
+void WindowFingers::quickTap(engine::Point pixel) {
+    for (int id = 1; id < kMaxFingers; ++id) {
+        if (!down_[id]) {
+            send(Phase::Began, id, pixel);
+            quick_[id] = true;
+            return;
+        }
+    }
+}
+
+void WindowFingers::repressHeld() {
+    const int firstHeld = drag_ == Drag::Pinch ? 2 : 1;
+    for (int id = firstHeld; id < kMaxFingers; ++id) {
+        if (!down_[id] || quick_[id]) continue;
+        send(Phase::Ended, id, at_[id]);
+        send(Phase::Began, id, at_[id]);
+    }
+}
+
+void WindowFingers::frameDone() {
+    for (int id = 1; id < kMaxFingers; ++id) {
+        if (!quick_[id]) continue;
+        quick_[id] = false;
         if (down_[id]) send(Phase::Ended, id, at_[id]);
     }
 }

@@ -28,6 +28,14 @@ class WindowFingers {
     void ctrlPressed();
     // Every finger still down is cancelled (the window lost the focus).
     void cancelAll();
+    // A tap as short as a screen can tell: a free finger goes down now and lifts after the next
+    // frame (a mouse click lasts several frames).
+    void quickTap(engine::Point pixel);
+    // Every finger held with Shift lifts and goes down again where it is, each as an event of its
+    // own, so several buttons are pressed in one frame.
+    void repressHeld();
+    // Called once a frame has run: lifts the quick taps' fingers.
+    void frameDone();
 
   private:
     enum class Drag { None, Finger, Pinch };
@@ -41,6 +49,7 @@ class WindowFingers {
     engine::Point dragStart_;
     std::array<bool, kMaxFingers> down_{};
     std::array<engine::Point, kMaxFingers> at_{};
+    std::array<bool, kMaxFingers> quick_{};
 };
 
 // The accelerometer of a desk: flat, upside down, or leaning towards the held arrow keys, always
