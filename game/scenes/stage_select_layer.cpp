@@ -1,6 +1,7 @@
 #include "game/scenes/stage_select_layer.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/actions/action_ease.h"
@@ -8,6 +9,7 @@
 #include "engine/actions/call_block.h"
 #include "engine/actions/sequence.h"
 #include "engine/data/user_default.h"
+#include "engine/scene/label_ttf.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/persistence/inventory.h"
@@ -33,6 +35,11 @@ constexpr float kPageWidth = 320;
 constexpr float kScrollSeconds = 0.4f;
 constexpr float kScrollEaseRate = 2;
 constexpr engine::Rect kLock{0, 0, 48, 48};
+constexpr engine::Rect kClearedMark{432, 280, 24, 24};
+constexpr float kClearedMarkInset = 6;
+constexpr const char* kTileFont = "Arial-BoldMT";
+constexpr float kTileNumberSize = 14;
+constexpr float kTileNumberY = 9;
 
 constexpr DigitRects kDigits = digitRects({264, 280}, {16, 16}, 16);
 
@@ -98,6 +105,7 @@ void StageSelectLayer::addStageRows(int progress) {
                 if (!item) continue;
                 item->setTag(i);
                 item->setEnabled(i <= progress);
+                markTile(item, i, progress);
                 items.push_back(item);
             }
             engine::Menu* menu = engine::Menu::createWithArray(items);
@@ -105,6 +113,24 @@ void StageSelectLayer::addStageRows(int progress) {
             menu->alignItemsHorizontallyWithPadding(8);
             scrollLayer_->addChild(menu, 0, rowMenuTag(page, row));
         }
+    }
+}
+
+// A locked tile says which stage it keeps, and a cleared one carries a star in its corner, so the
+// player sees at once how far the road goes.
+void StageSelectLayer::markTile(engine::Node* tile, int stageIndex, int progress) {
+    const engine::Size size = tile->getContentSize();
+    if (stageIndex > progress) {
+        engine::LabelTTF* number =
+            engine::LabelTTF::create(std::to_string(stageIndex + 1), kTileFont, kTileNumberSize);
+        if (!number) return;
+        number->setPosition(size.width / 2, kTileNumberY);
+        tile->addChild(number);
+    } else if (stageIndex < progress) {
+        engine::Sprite* star = picture(kSheet, kClearedMark);
+        if (!star) return;
+        star->setPosition(size.width - kClearedMarkInset, size.height - kClearedMarkInset);
+        tile->addChild(star);
     }
 }
 

@@ -40,6 +40,7 @@ class StageSelectLayer : public GameProc {
   private:
     void initButton();
     void addStageRows(int progress);
+    void markTile(engine::Node* tile, int stageIndex, int progress);
     void addScreenButtons();
     void showPage(int page);
     void chooseStage(int stageIndex);
