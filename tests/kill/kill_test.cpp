@@ -151,12 +151,13 @@ void classify(const Store& store, Counts& counts) {
         ++counts.betweenRenames;
 }
 
+// A tmpfs keeps a thousand fsyncs cheap; a real disk only where there is none.
 std::string defaultFolder() {
-    std::error_code ec;
-    const char* base = std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : "/tmp";
-    std::string pattern = std::string(base) + "/milkatos-kill-XXXXXX";
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
+    for (const char* base : {"/dev/shm", "/tmp"}) {
+        std::string pattern = std::string(base) + "/milkatos-kill-XXXXXX";
+        if (mkdtemp(pattern.data())) return pattern;
+    }
+    return {};
 }
 
 bool readSettings(int argc, char** argv, Settings& settings) {
