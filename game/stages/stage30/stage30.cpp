@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "engine/actions/action_fade.h"
-#include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/scene/sprite.h"
+#include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/util/play_sound.h"
@@ -136,10 +135,7 @@ void Stage30::reveal() {
 
 void Stage30::fellHero() {
     hero_->die();
-    hero_->runAction(engine::Sequence::create(engine::DelayTime::create(kFadeDelay),
-                                              engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-                                              engine::CallBlock::create([this] {
-                                                  hero_->setVisible(false);
-                                                  nextPhase();
-                                              })));
+    hero_->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kFadeDelay),
+        createFadeAwayAction(kFadeSeconds, kFadedOpacity, createNextPhaseAction())));
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/actions/action_ease.h"
-#include "engine/actions/action_fade.h"
-#include "engine/actions/action_instant_kinds.h"
 #include "engine/actions/action_move.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/sequence.h"
@@ -13,6 +11,7 @@
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 #include "game/effects/fire_effect.h"
+#include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
 #include "game/util/node_helper.h"
@@ -219,7 +218,6 @@ void Stage32::lightFire() {
 
 void Stage32::burnHero() {
     hero_->die();
-    hero_->runAction(engine::Sequence::create(
-        engine::FadeTo::create(kFadeSeconds, kFadedOpacity), engine::Hide::create(),
-        engine::CallBlock::create([this] { setState(kStateBurnt); })));
+    hero_->runAction(createFadeAwayAction(
+        kFadeSeconds, kFadedOpacity, engine::CallBlock::create([this] { setState(kStateBurnt); })));
 }

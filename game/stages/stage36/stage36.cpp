@@ -1,13 +1,13 @@
 #include "game/stages/stage36/stage36.h"
 
-#include "engine/actions/action_fade.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/input/touch.h"
 #include "engine/scene/sprite.h"
 #include "game/effects/hit_effect.h"
-#include "game/effects/thunder_effect.h"
+#include "game/effects/lightning_bolt.h"
+#include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
@@ -121,13 +121,7 @@ void Stage36::update(float dt) {
 void Stage36::thunder() {
     playSound(se_thunder);
     for (int i = 0; i < kHeroCount; ++i) {
-        ThunderEffect* bolt = ThunderEffect::create();
-        if (!bolt) continue;
-        const engine::Size size = bolt->getContentSize();
-        bolt->setAnchorPoint({0.5f, 0});
-        bolt->setPosition(kStrikePoints[i].x + size.width / 2, kStrikePoints[i].y - size.height);
-        bolt->setEndCallback([this, i] { strikeHero(i); });
-        addChild(bolt, kBoltZ);
+        addLightningBolt(this, kStrikePoints[i], kBoltZ, [this, i] { strikeHero(i); });
     }
 }
 
@@ -137,9 +131,8 @@ void Stage36::strikeHero(int index) {
     Hero* hero = heroes_[index];
     hero->runAction(engine::Sequence::create(
         engine::DelayTime::create(kDieDelay), engine::CallBlock::create([hero] { hero->die(); }),
-        engine::DelayTime::create(kFadeDelay), engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-        engine::CallBlock::create([this, hero] {
-            hero->setVisible(false);
-            if (state == kStateStriking) setState(kStateStruck);
-        })));
+        engine::DelayTime::create(kFadeDelay),
+        createFadeAwayAction(kFadeSeconds, kFadedOpacity, engine::CallBlock::create([this] {
+                                 if (state == kStateStriking) setState(kStateStruck);
+                             }))));
 }
