@@ -8,7 +8,6 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/position_from_top_left.h"
-#include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -64,8 +63,7 @@ bool Stage33::init(GameProc* host) {
 
 // Without the sword a tap is not even heard. The sword is not used up: it stays selected.
 bool Stage33::onTouchBegan(engine::Touch* touch) {
-    if (state != kStatePlaying || getSelectedItem() != kSwordItem ||
-        !NodeHelper::touchInNode(barrel_, touch, kBarrelMargin)) {
+    if (state != kStatePlaying || !touchUsesItem(touch, kSwordItem, barrel_, kBarrelMargin)) {
         return false;
     }
     thrustSword();
