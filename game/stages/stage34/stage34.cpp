@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/actions/action_scale.h"
-#include "engine/actions/call_block.h"
-#include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/input/touch.h"
 #include "engine/scene/menu.h"
@@ -209,12 +207,6 @@ void Stage34::setMeter(float rate) {
 // --- The defeat -------------------------------------------------------------------------------
 
 void Stage34::fallHero() {
-    trapdoor_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kTrapdoorDelay), engine::CallBlock::create([this] {
-            playSound(se_pit);
-            trapdoor_->setTextureRect(kTrapdoorOpenRect);
-            reorderChild(hero_, kFallingHeroZ);
-            hero_->runAction(createPitFallAction(
-                kFall, engine::CallBlock::create([this] { setState(kStateFallen); })));
-        })));
+    dropThroughTrapdoorAfter(kTrapdoorDelay, trapdoor_, kTrapdoorOpenRect, hero_, kFallingHeroZ,
+                             kFall, [this] { setState(kStateFallen); });
 }
