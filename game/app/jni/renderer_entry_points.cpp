@@ -4,11 +4,15 @@
 
 #include <memory>
 
+#include "engine/audio/jni/java_sound_backend.h"
+#include "engine/audio/sound_engine.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/data/file_utils.h"
 #include "engine/data/notification_center.h"
 #include "engine/platform/jni_helper.h"
 #include "engine/platform/view.h"
+#include "engine/render/gles2/gles2_renderer.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
@@ -17,20 +21,38 @@
 
 namespace {
 std::unique_ptr<GameApp> g_app;
+// What draws: the GLES2 renderer in the app's GL context, or the null renderer (nothing drawn)
+// when no OpenGL ES 2 context was current at the first surface.
+std::unique_ptr<engine::Gles2Renderer> g_gles2;
 engine::NullRenderer* g_renderer = nullptr;
 
-void firstSurface(int width, int height) {
-    if (!g_renderer) {
-        g_renderer = new engine::NullRenderer();
+void installBackends() {
+    g_gles2 = engine::Gles2Renderer::create();
+    if (g_gles2) {
+        engine::Renderer::setCurrent(g_gles2.get());
+        engine::Director::shared().setRenderer(g_gles2.get());
+    } else {
+        engine::logWarning(
+            "no OpenGL ES 2 context is current at the first surface; nothing is drawn");
+        if (!g_renderer) g_renderer = new engine::NullRenderer();
         engine::Renderer::setCurrent(g_renderer);
     }
+    auto sound = std::make_unique<engine::JavaSoundBackend>();
+    sound->setVolume(1);
+    engine::SoundEngine::shared().setBackend(std::move(sound));
+}
+
+void firstSurface(int width, int height) {
+    installBackends();
     engine::Clock::useRealTime();
     engine::View::shared().setFrameSize(static_cast<float>(width), static_cast<float>(height));
     g_app = std::make_unique<GameApp>();
     g_app->run();
 }
 
+// A new surface usually comes with a new context, the old one's objects gone with it.
 void surfaceRecreated() {
+    if (g_gles2 && !g_gles2->hasContextObjects()) g_gles2->resetContext();
     engine::TextureCache::shared().reloadAllTextures();
     engine::NotificationCenter::shared().postNotification("event_come_to_foreground");
     engine::Director::shared().setGLDefaultValues();

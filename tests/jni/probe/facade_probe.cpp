@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/audio/sound_engine.h"
 #include "engine/base/ref.h"
 #include "engine/data/notification_center.h"
 #include "engine/platform/jni_helper.h"
@@ -116,6 +117,14 @@ JNIEXPORT void JNICALL Java_org_milkatos_jnitest_FacadeProbe_nativeRelayNotifica
     auto* relay = new NotificationRelay(notification);
     engine::NotificationCenter::shared().addObserver(
         relay, callfuncO_selector(NotificationRelay::relay), notification, nullptr);
+}
+
+JNIEXPORT void JNICALL Java_org_milkatos_jnitest_FacadeProbe_nativeLoopThenStopAllSounds(JNIEnv*,
+                                                                                         jclass) {
+    engine::SoundEngine& sound = engine::SoundEngine::shared();
+    sound.stopEffect(sound.playEffect("sound/se_ufo_move.wav", true));
+    sound.playEffect("sound/se_slot_roll.wav", true);
+    sound.stopAllEffects();
 }
 
 JNIEXPORT jstring JNICALL Java_org_milkatos_jnitest_FacadeProbe_nativeRoundTrip(JNIEnv* env, jclass,

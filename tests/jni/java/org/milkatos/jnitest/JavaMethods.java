@@ -49,6 +49,7 @@ final class JavaMethods {
     private static final String ADS = "com.lumbrovak.advertisingcontroller.AdvertisingActivity";
     private static final String NEWS = "com.lumbrovak.newscenter.NewsCenter";
     private static final String SOCIAL = "com.lumbrovak.socialcenter.SocialCenter";
+    private static final String SOUND = "org.milkatos.engine.SoundPlayer";
     private static final String STRING = "(Ljava/lang/String;)V";
     private static final String TWO_STRINGS = "(Ljava/lang/String;Ljava/lang/String;)V";
 
@@ -83,7 +84,14 @@ final class JavaMethods {
             new Entry(NEWS, "askNewAppAlert", "()Z", true),
             new Entry(SOCIAL, "openTwitterPost", TWO_STRINGS, false),
             new Entry(SOCIAL, "openFacebookPost", TWO_STRINGS, false),
-            new Entry(SOCIAL, "openLINEPost", TWO_STRINGS, false));
+            new Entry(SOCIAL, "openLINEPost", TWO_STRINGS, false),
+            new Entry(SOUND, "preload", STRING, false),
+            new Entry(SOUND, "play", "(Ljava/lang/String;Z)I", false),
+            new Entry(SOUND, "stop", "(I)V", false),
+            new Entry(SOUND, "pauseAll", "()V", false),
+            new Entry(SOUND, "resumeAll", "()V", false),
+            new Entry(SOUND, "stopAll", "()V", false),
+            new Entry(SOUND, "setVolume", "(F)V", false));
 
     static String signatureOf(Method method) {
         StringBuilder text = new StringBuilder("(");
@@ -119,7 +127,7 @@ final class JavaMethods {
                 faults.add(entry + " is declared as " + found);
             }
         }
-        for (String className : List.of(ACTIVITY, ANALYTICS, ADS, NEWS, SOCIAL)) {
+        for (String className : List.of(ACTIVITY, ANALYTICS, ADS, NEWS, SOCIAL, SOUND)) {
             for (Method m : Class.forName(className).getDeclaredMethods()) {
                 int modifiers = m.getModifiers();
                 if (!Modifier.isStatic(modifiers) || Modifier.isNative(modifiers)) continue;

@@ -63,6 +63,27 @@ public final class JniTest {
         frames(1);
     }
 
+    /** The files of the sounds the Java part was asked to play, in order, with their loop flags. */
+    private static List<String> soundsPlayed() {
+        return CallLog.snapshot().stream()
+                .filter(c -> c.startsWith("SoundPlayer.play "))
+                .map(c -> c.split(" ")[1] + " " + c.split(" ")[2])
+                .toList();
+    }
+
+    /** The pixels of the GL surface that are not black, after checking that GL reports no error. */
+    private static int litPixels(String when) {
+        check(GlSurface.nativeGlError() == 0, when + ": no GL error");
+        return GlSurface.nativeLitPixels();
+    }
+
+    /** The design area of a 720x1280 surface is 720x1080: drawn over much of it, black outside it. */
+    private static void checkDrawn(String when) {
+        int lit = litPixels(when);
+        check(lit > 720 * 1080 / 2 && lit <= 720 * 1080,
+                when + ": the frame is drawn into the GL surface, the letterbox bars black (" + lit + " lit pixels)");
+    }
+
     /** The one recorded call that begins with {@code prefix}, or "" when there is not exactly one. */
     private static String onlyCall(String prefix) {
         List<String> found = CallLog.snapshot().stream().filter(c -> c.startsWith(prefix)).toList();
@@ -93,6 +114,7 @@ public final class JniTest {
         seconds(2);
         tap(160, 240); // the how-to-play screen leads on to the stage
         seconds(3);
+        checkDrawn("stage 8");
         check(called("AdvertisingActivity.loadResultWebViewAd"), "the stage host loads the result web-view ad");
         check(AdvertisingActivity.nativeGetResultWebViewAdStandby(), "the result web-view ad stands by during play");
         tap(296, 408);
@@ -126,6 +148,13 @@ public final class JniTest {
         check(!AdvertisingActivity.nativeGetShowResultWebViewAdState(), "no result web-view ad is shown");
         GameRenderer.nativeKeyBack(); // stage 9 to the title
         seconds(3);
+
+        List<String> sounds = soundsPlayed();
+        int down = sounds.indexOf("se_hero_down.wav false");
+        int hit = down < 0 ? -1 : sounds.subList(down, sounds.size()).indexOf("se_metalhit.wav false");
+        int clear = hit < 0 ? -1 : sounds.subList(down + hit, sounds.size()).indexOf("se_clear.wav false");
+        check(down >= 0 && hit > 0 && clear > 0 && sounds.lastIndexOf("se_clear.wav false") == down + hit + clear,
+                "stage 8's clear plays the hero's fall, the press's hit and the clear once, in that order " + sounds);
     }
 
     /** The facades no screen calls, through the test-only native methods of FacadeProbe. */
@@ -178,6 +207,15 @@ public final class JniTest {
         FacadeProbe.nativeShowTitleSplashAdWithSkip();
         check(count("AdvertisingActivity.showSplashAd") == 1, "the first title splash request shows the splash");
 
+        int soundCalls = CallLog.snapshot().size();
+        FacadeProbe.nativeLoopThenStopAllSounds();
+        List<String> loops = CallLog.snapshot().subList(soundCalls, CallLog.snapshot().size());
+        check(loops.size() == 4 && loops.get(0).startsWith("SoundPlayer.play se_ufo_move.wav true ")
+                        && loops.get(1).equals("SoundPlayer.stop " + loops.get(0).split(" ")[3])
+                        && loops.get(2).startsWith("SoundPlayer.play se_slot_roll.wav true ")
+                        && loops.get(3).equals("SoundPlayer.stopAll"),
+                "a loop is stopped by the Java part's own stream id, and stop all stops the rest " + loops);
+
         FacadeProbe.nativeRelayNotification(japanese);
         GameActivity.nativeReviewAccepted(japanese);
         check(count("GameAnalitics.logEvent " + japanese) == 2,
@@ -197,8 +235,17 @@ public final class JniTest {
         check(!NewsCenter.nativeNewsCenterAllowOpenDialog(),
                 "with no news delegate the Java part is told not to open the news dialog");
 
+        System.loadLibrary("milkatos_jni_gl");
+        check(GlSurface.nativeCreate(720, 1280), "an OpenGL ES 2 context is current on this thread, as on the app's GL thread");
+
         GameRenderer.nativeSetPaths(resources, writable.toString());
         GameRenderer.nativeInit(720, 1280);
+        check(CallLog.snapshot().stream().filter(c -> c.startsWith("SoundPlayer.preload ")).toList()
+                        .equals(List.of("SoundPlayer.preload se_ok.wav", "SoundPlayer.preload se_beam_boss.wav",
+                                "SoundPlayer.preload se_beam_power.wav", "SoundPlayer.preload se_ironball.wav",
+                                "SoundPlayer.preload se_slot_roll.wav", "SoundPlayer.preload se_ufo_move.wav")),
+                "launch preloads its six sounds through the Java part, in order");
+        check(count("SoundPlayer.setVolume 1.0") == 1, "the sounds start at full volume");
         check(called("AdvertisingActivity.start"), "launch through nativeInit starts the advertising views");
         check(ScreenSetting.nativeIsSetupFinished(), "launch sets up the screen metrics");
         checkNear(ScreenSetting.nativeGetFrameWidth(), 720, "frame width");
@@ -216,6 +263,7 @@ public final class JniTest {
         check(startsBefore == startsAfter, "a second surface does not launch again");
 
         frames(120);
+        checkDrawn("the title");
         check(called("NewsCenter.askNewAppIcon"), "the title asks the news service for a new app");
         check(called("AdvertisingActivity.showTitleIconAd true"),
                 "the title goes on after asking for the news alert, which this Java part lacks");
@@ -238,7 +286,10 @@ public final class JniTest {
         Files.deleteIfExists(writable.resolve("inventory.xml"));
         GameRenderer.nativeOnPause();
         check(Files.exists(writable.resolve("inventory.xml")), "going to the background saves the inventory");
+        check(count("SoundPlayer.pauseAll") == 1 && count("SoundPlayer.resumeAll") == 0,
+                "going to the background pauses the sounds through the Java part");
         GameRenderer.nativeOnResume();
+        check(count("SoundPlayer.resumeAll") == 1, "coming back resumes them");
         frames(10);
 
         NewsCenter.nativeNewsCenterPostNewsNewAppIconTrue();
@@ -254,6 +305,14 @@ public final class JniTest {
         check(!called("GameActivity.reportScore BoardTimeAttack000"), "no best time is stored, so none is reported");
 
         playTheTitleAndStage8();
+
+        // The phone's GL context is lost: the old one goes with every GL object made in it, and
+        // the new surface's nativeInit makes every texture and label again in the new one.
+        check(GlSurface.nativeCreate(720, 1280), "a new OpenGL ES 2 context is made current");
+        GameRenderer.nativeInit(720, 1280);
+        frames(2);
+        checkDrawn("the title after the context was lost");
+
         callTheFacadesNoScreenCalls();
         List<String> calls = CallLog.snapshot();
 
