@@ -5,11 +5,18 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/render/sdl2/font_resolver.h"
 
 namespace art {
+
+std::string lower(const std::string& s) {
+    std::string out = s;
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
 namespace {
 
 // The game's Japanese face, loaded once from the file fontconfig names for it.

@@ -22,6 +22,12 @@ inline Rgb lighter(Rgb c, double t = 0.35) {
     return mix(c, {1, 1, 1}, t);
 }
 // A pleasant colour taken from a label, the same every time.
+// Labels are matched in lower case, by the words they hold.
+std::string lower(const std::string& s);
+inline bool has(const std::string& label, const char* word) {
+    return label.find(word) != std::string::npos;
+}
+
 Rgb colourOf(const std::string& label);
 uint32_t hashOf(const std::string& label);
 

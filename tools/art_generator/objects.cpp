@@ -8,16 +8,6 @@
 namespace art {
 namespace {
 
-bool has(const std::string& l, const char* word) {
-    return l.find(word) != std::string::npos;
-}
-
-std::string lower(const std::string& s) {
-    std::string out = s;
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 double lineFor(double w, double h) {
     return std::clamp(std::min(w, h) * 0.05, 0.6, 2.2);
 }

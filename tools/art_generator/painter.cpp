@@ -14,12 +14,6 @@
 namespace art {
 namespace {
 
-std::string lowered(const std::string& s) {
-    std::string out = s;
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 bool allDigits(const std::string& s) {
     return !s.empty() &&
            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -54,28 +48,29 @@ const char* nameOf(Drawing d) {
         NAME(Hidden)
         NAME(Background)
         NAME(Wall)
-        NAME(Floor) NAME(Hero) NAME(Pot) NAME(Switch) NAME(Lever) NAME(Lamp) NAME(Button)
-            NAME(DirectionButton) NAME(Dial) NAME(Digit) NAME(DecimalPoint) NAME(ReelStrip)
-                NAME(ReelSymbol) NAME(Press) NAME(Rock) NAME(Shadow) NAME(Monster) NAME(Claw)
-                    NAME(Cable) NAME(Weight) NAME(Trapdoor) NAME(Pit) NAME(Box) NAME(Barrel)
-                        NAME(Twinkle) NAME(Flame) NAME(Gas) NAME(Rope) NAME(Block) NAME(Frame)
-                            NAME(NamePlate) NAME(StageTile) NAME(LockedTile) NAME(TextButton)
-                                NAME(IconButton) NAME(Item) NAME(ItemSlot) NAME(Letter) NAME(Spark)
-                                    NAME(Thunder) NAME(Blade) NAME(Knife) NAME(Sign) NAME(IronBall)
-                                        NAME(Crack) NAME(Floorboard) NAME(Arrow) NAME(Hint)
-                                            NAME(Caption) NAME(CommandWindow) NAME(CommandLine)
-                                                NAME(Cursor) NAME(Exit) NAME(Treasure) NAME(Clock)
-                                                    NAME(Needle) NAME(Meter) NAME(Paddle) NAME(Ball)
-                                                        NAME(Beam) NAME(EnergyBall) NAME(Dirt)
-                                                            NAME(Tray) NAME(Sword) NAME(Bolt)
-                                                                NAME(Pedestal) NAME(Picture)
+        NAME(Floor)
+        NAME(Hero) NAME(Pot) NAME(Switch) NAME(Lever) NAME(Lamp) NAME(Button) NAME(DirectionButton)
+            NAME(Dial) NAME(Digit) NAME(DecimalPoint) NAME(ReelStrip) NAME(ReelSymbol) NAME(Press)
+                NAME(Rock) NAME(Shadow) NAME(Monster) NAME(Claw) NAME(Cable) NAME(Weight)
+                    NAME(Trapdoor) NAME(Pit) NAME(Box) NAME(Barrel) NAME(Twinkle) NAME(Flame)
+                        NAME(Gas) NAME(Rope) NAME(Block) NAME(Frame) NAME(NamePlate) NAME(StageTile)
+                            NAME(LockedTile) NAME(TextButton) NAME(IconButton) NAME(Item)
+                                NAME(ItemSlot) NAME(Letter) NAME(Spark) NAME(Thunder) NAME(Blade)
+                                    NAME(Knife) NAME(Sign) NAME(IronBall) NAME(Crack)
+                                        NAME(Floorboard) NAME(Arrow) NAME(Hint) NAME(Caption)
+                                            NAME(CommandWindow) NAME(CommandLine) NAME(Cursor)
+                                                NAME(Exit) NAME(Treasure) NAME(Clock) NAME(Needle)
+                                                    NAME(Meter) NAME(Paddle) NAME(Ball) NAME(Beam)
+                                                        NAME(EnergyBall) NAME(Dirt) NAME(Tray)
+                                                            NAME(Sword) NAME(Bolt) NAME(Pedestal)
+                                                                NAME(Picture)
 #undef NAME
     }
     return "?";
 }
 
 int heroStageOf(const std::string& sheet, const std::string& label) {
-    const std::string l = lowered(label);
+    const std::string l = lower(label);
     if (l.find("hero") == std::string::npos) return -1;
     // "small hero 12": the wall of stage 40 shows every stage's hero.
     if (l.rfind("small hero ", 0) == 0) {
@@ -93,7 +88,7 @@ int heroStageOf(const std::string& sheet, const std::string& label) {
 
 Drawing chooseDrawing(const std::string& sheet, const std::string& label, float width,
                       float height) {
-    const std::string l = lowered(label);
+    const std::string l = lower(label);
     const auto has = [&](const char* word) { return l.find(word) != std::string::npos; };
     const auto is = [&](const char* word) { return l == word; };
     const bool screenSized = width >= 320 && height >= 100;
@@ -206,7 +201,7 @@ void paintRect(cairo_t* cr, const std::string& sheet, const ArtRect& rect) {
         case Drawing::Hidden:
             break;
         case Drawing::Hero:
-            drawHero(cr, w, h, heroStageOf(sheet, rect.label), heroLookOf(lowered(rect.label)));
+            drawHero(cr, w, h, heroStageOf(sheet, rect.label), heroLookOf(lower(rect.label)));
             break;
         case Drawing::Background:
         case Drawing::Wall:
