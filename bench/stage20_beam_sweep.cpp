@@ -21,51 +21,13 @@
 #include "engine/scene/sprite_batch_node.h"
 #include "game/framework/game_proc.h"
 #include "game/stages/stage20/stage20.h"
+#include "stage20_shooter.h"
 #include "support/engine_fixture.h"
 #include "support/stage_stand.h"
 
 namespace {
 
-constexpr float kTrackY = 224;
-
-class Duel {
-  public:
-    Duel() : stage_(bench_.stand().start<Stage20>()) { fire(); }
-
-    Stage20& stage() { return *stage_; }
-    bool cruising() const { return stage_->state == Stage20::kStateCruise; }
-
-    static void frame() { milkatos::test::BenchStand::frame(); }
-
-    // A fresh row and the perfect swipe: from the left edge at 26 points a frame, timed to the
-    // top of the ball's pulse.
-    void fire() {
-        if (stage_->state != Stage20::kStateAim) {
-            stage_->stopSeBeamBoss();
-            stage_->resetStage();
-            stage_->setState(Stage20::kStateAim);
-        }
-        using Phase = engine::TouchDispatcher::Phase;
-        float x = 0;
-        finger(Phase::Began, x);
-        for (int i = 0; i < 4; ++i) frame();
-        for (int i = 0; i < 14; ++i) {
-            if (i >= 2) x += 26;
-            finger(Phase::Moved, x);
-        }
-        finger(Phase::Ended, x);
-    }
-
-  private:
-    void finger(engine::TouchDispatcher::Phase phase, float x) {
-        const engine::View& view = engine::View::shared();
-        engine::Director::shared().queueTouch(phase, 0, view.designViewToPixel({x, 480 - kTrackY}));
-        frame();
-    }
-
-    milkatos::test::BenchStand bench_;
-    Stage20* stage_ = nullptr;
-};
+using Duel = bench::Stage20Shooter;
 
 void Stage20BeamSweepFrame(benchmark::State& state) {
     Duel duel;

@@ -2,27 +2,12 @@
 
 #include <vector>
 
-#include "hosts/desktop/window_input.h"
+#include "unit/desktop/window_finger_events.h"
 
-using desktop::WindowFingers;
 using Phase = engine::TouchDispatcher::Phase;
 
-namespace {
-struct Event {
-    Phase phase;
-    int id;
-    engine::Point at;
-    bool operator==(const Event&) const = default;
-};
-
-class WindowFingersTest : public ::testing::Test {
-  protected:
-    std::vector<Event> events;
-    WindowFingers fingers{[this](Phase phase, int id, engine::Point at) {
-        events.push_back({phase, id, at});
-    }};
-};
-}  // namespace
+using WindowFingersTest = WindowFingerEvents;
+using Event = FingerEvent;
 
 TEST_F(WindowFingersTest, CtrlDragFingersStartTogetherAndOnlySpread) {
     fingers.press({100, 100}, false, true);

@@ -2,27 +2,12 @@
 
 #include <vector>
 
-#include "hosts/desktop/window_input.h"
+#include "unit/desktop/window_finger_events.h"
 
-using desktop::WindowFingers;
 using Phase = engine::TouchDispatcher::Phase;
 
-namespace {
-struct Event {
-    Phase phase;
-    int id;
-    engine::Point at;
-    bool operator==(const Event&) const = default;
-};
-
-class KeyFingers : public ::testing::Test {
-  protected:
-    std::vector<Event> events;
-    WindowFingers fingers{[this](Phase phase, int id, engine::Point at) {
-        events.push_back({phase, id, at});
-    }};
-};
-}  // namespace
+using KeyFingers = WindowFingerEvents;
+using Event = FingerEvent;
 
 TEST_F(KeyFingers, AQuickTapLiftsOnlyOnceAFrameHasRun) {
     fingers.press({10, 10}, true, false);
