@@ -180,9 +180,11 @@ class Game:
     def find_window(self):
         if self.process.poll() is not None:
             raise Failure(f"the game stopped at start:\n{self.errors()}")
-        found = self.display.run(["xdotool", "search", "--onlyvisible", "--classname",
-                                  "milkatos"], check=False).split()
-        return found[0] if found else None
+        # This run's own window: an earlier run's may still be on the display while it closes.
+        found = self.display.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                  str(self.process.pid), "--classname", "milkatos"],
+                                 check=False).split()
+        return found[-1] if found else None
 
     def errors(self):
         self.stderr.flush()
@@ -200,7 +202,13 @@ class Game:
         wait_for(f"'{text}' in the event log", lambda: text in self.log(), seconds)
 
     def focus(self):
-        self.display.xdotool("windowfocus", "--sync", self.window)
+        # The window found at start may have been replaced since (a busy machine shows the first
+        # one late); look it up again once before giving up.
+        try:
+            self.display.xdotool("windowfocus", "--sync", self.window)
+        except Failure:
+            self.window = wait_for("the game's window", self.find_window, START_SECONDS)
+            self.display.xdotool("windowfocus", "--sync", self.window)
 
     def unfocus(self):
         self.display.xdotool("windowfocus", "--sync", self.display.root())
