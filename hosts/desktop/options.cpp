@@ -101,6 +101,19 @@ std::string applyScreenshot(Options& o, std::string_view v) {
     return "";
 }
 
+std::string applyRenderer(Options& o, std::string_view v) {
+    if (v == "auto") {
+        o.renderer = WindowRenderer::Auto;
+    } else if (v == "gl") {
+        o.renderer = WindowRenderer::Gl;
+    } else if (v == "software") {
+        o.renderer = WindowRenderer::Software;
+    } else {
+        return expected("--renderer", "auto, gl or software", v);
+    }
+    return "";
+}
+
 const std::vector<Flag>& flags() {
     static const std::vector<Flag> table = {
         {"--help", nullptr, "print this help and exit", false,
@@ -181,6 +194,10 @@ const std::vector<Flag>& flags() {
          "write the event log of the window's run to FILE (--headless writes it on stdout)", false,
          text("--event-log", "a file name", [](Options& o, std::string s) { o.eventLog = s; }),
          true},
+        {"--renderer", "auto|gl|software",
+         "what draws the window: gl (OpenGL), software (SDL's software renderer) or auto (gl on a "
+         "machine with a GPU, software without one; the default)",
+         false, applyRenderer, true},
     };
     return table;
 }

@@ -8,6 +8,11 @@
 namespace desktop {
 
 // Everything the command line of the desktop program can say.
+// Which of SDL's renderers draws the window. `Auto` takes the GPU's OpenGL renderer when the
+// machine has a GPU and SDL's software renderer when it has none (the GL driver would then be a
+// software rasteriser too, slower to start and several times heavier).
+enum class WindowRenderer { Auto, Gl, Software };
+
 struct Options {
     bool help = false;
     bool headless = false;
@@ -31,6 +36,7 @@ struct Options {
     bool monkeyInStage = false;
     std::string record;    // the window: write the session as a script here; empty: none
     std::string eventLog;  // the window: write the event log here; empty: none
+    WindowRenderer renderer = WindowRenderer::Auto;
 };
 
 struct ParsedOptions {

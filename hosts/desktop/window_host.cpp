@@ -478,7 +478,7 @@ class WindowEngine {
             SDL_SetWindowIcon(window_, icon);
             SDL_FreeSurface(icon);
         }
-        renderer_ = engine::Sdl2Renderer::createForWindow(window_);
+        renderer_ = engine::Sdl2Renderer::createForWindow(window_, o.software);
         if (!renderer_) return false;
         engine::SoundEngine::shared().setBackend(engine::Sdl2Audio::tryCreate());
         engine::View::shared().setFrameSize(static_cast<float>(renderer_->outputWidth()),

@@ -21,6 +21,9 @@ struct WindowOptions {
     // Not owned. Told everything the player does; the game then runs on the fixed clock, one
     // step of 1/60 s a frame, so that the recording plays back the same.
     SessionRecorder* recorder = nullptr;
+    // SDL's software renderer instead of its OpenGL one (which is still tried first otherwise,
+    // falling back to software when it cannot be made).
+    bool software = false;
 };
 
 // Opens a resizable window with the SDL renderer and the SDL sound (silence when there is no

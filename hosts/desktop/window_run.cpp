@@ -10,6 +10,7 @@
 #include "engine/data/file_utils.h"
 #include "game/app/game_app.h"
 #include "hosts/desktop/launch_flags.h"
+#include "hosts/desktop/renderer_choice.h"
 #include "hosts/desktop/save_folder.h"
 #include "hosts/desktop/session_recorder.h"
 #include "hosts/desktop/window_host.h"
@@ -106,6 +107,7 @@ int runInWindow(const Options& o) {
         window.height = o.frameHeight;
     }
     if (o.maxSecondsGiven) window.maxSeconds = o.maxSeconds;
+    window.software = drawsInSoftware(o.renderer);
     const int status = runWindowed(window);
     engine::EventLog::off();
     return status;

@@ -323,6 +323,28 @@ def recorded_session(program):
                 raise Failure(f"the session's log lacks {needed!r}")
 
 
+def both_renderers(program):
+    """The GPU's renderer and the software one show the same stage."""
+    boxes = [(x, y, x + 160, y + 160) for x in range(0, 640, 160) for y in range(0, 640, 160)]
+    seen = {}
+    for renderer in ("gl", "software"):
+        with Display() as d:
+            game = Game(d, program, ["--stage", "1", "--save-dir", os.path.join(d.dir, "save"),
+                                     "--renderer", renderer])
+            try:
+                picture = game.wait_picture(f"stage 1 drawn by the {renderer} renderer",
+                                            lambda p: p.mean_brightness(boxes[5]) > 30)
+                game.keep_picture(f"renderer_{renderer}.png")
+                seen[renderer] = [picture.mean_brightness(b) for b in boxes]
+                game.quit()
+            finally:
+                game.kill()
+    apart = max(abs(a - b) for a, b in zip(seen["gl"], seen["software"]))
+    if apart > 6:
+        raise Failure(f"the renderers' pictures differ by up to {apart:.1f} in brightness: "
+                      f"{seen}")
+
+
 def read(path):
     try:
         with open(path, encoding="utf-8") as f:
@@ -333,7 +355,7 @@ def read(path):
 
 CHECKS = {f.__name__: f for f in (title_and_icon, tilt_gauge, finger_circles, paused_cover,
                                   mute_persists, screenshot_folder, fullscreen, phone_services,
-                                  recorded_session)}
+                                  recorded_session, both_renderers)}
 
 
 def main():

@@ -26,11 +26,13 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
 
 }  // namespace
 
-std::unique_ptr<Sdl2Renderer> Sdl2Renderer::createForWindow(SDL_Window* window) {
-    bool software = false;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+std::unique_ptr<Sdl2Renderer> Sdl2Renderer::createForWindow(SDL_Window* window, bool software) {
+    SDL_Renderer* renderer =
+        software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) {
-        software = true;
+        // Otherwise SDL shows the window's pixels through an OpenGL texture, which costs the
+        // GL driver's start-up that drawing in software was meant to spare.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {

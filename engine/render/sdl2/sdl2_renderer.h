@@ -23,8 +23,9 @@ class FontCache;
 // Textures it made are detached (left empty, not freed) when it goes, so they never dangle.
 class Sdl2Renderer : public Renderer {
   public:
-    // Accelerated, else software. Null, with one message on stderr, when SDL refuses both.
-    static std::unique_ptr<Sdl2Renderer> createForWindow(SDL_Window* window);
+    // Accelerated, else software (or software at once). Null, with one message on stderr, when
+    // SDL refuses both.
+    static std::unique_ptr<Sdl2Renderer> createForWindow(SDL_Window* window, bool software);
     // A software renderer on a `width` × `height` pixel surface. Null (and a message) on failure.
     static std::unique_ptr<Sdl2Renderer> createOffscreen(int width, int height);
     ~Sdl2Renderer() override;
