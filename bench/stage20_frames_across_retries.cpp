@@ -25,7 +25,7 @@ using bench::Stage20Shooter;
 void Stage20FrameAfterRetries(benchmark::State& state) {
     Stage20Shooter shooter;
     shooter.retry(static_cast<int>(state.range(0)));
-    for (auto _ : state) shooter.frameOrRefire(state);
+    for (auto _ : state) shooter.frameOrRefire(&state);
     state.counters["thrown_batch"] =
         static_cast<double>(shooter.stage().getThrownBatch()->getChildrenCount());
     state.counters["x_real_time"] = benchmark::Counter(
@@ -45,7 +45,7 @@ void Stage20SoftwareFrame640x960(benchmark::State& state) {
         director.drawCurrentFrame();                   // pictures and labels made once
         for (auto _ : state) {
             state.PauseTiming();
-            shooter.frameOrRefire(state);
+            shooter.frameOrRefire(nullptr);
             state.ResumeTiming();
             director.drawCurrentFrame();
         }

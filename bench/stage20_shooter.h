@@ -66,12 +66,13 @@ class Stage20Shooter {
         }
     }
 
-    void frameOrRefire(benchmark::State& state) {
+    // The new shot is left out of the timing, unless the caller is already not timing.
+    void frameOrRefire(benchmark::State* timed) {
         frame();
         if (!cruising()) {
-            state.PauseTiming();
+            if (timed) timed->PauseTiming();
             fire();
-            state.ResumeTiming();
+            if (timed) timed->ResumeTiming();
         }
     }
 
