@@ -25,10 +25,18 @@ struct ClipRect {
     int h = 0;
 };
 
+// The columns of one image row between its first and last pixel whose alpha is not 0
+// (first > last: the whole row is clear).
+struct ColumnSpan {
+    int first = 0;
+    int last = -1;
+};
+
 // A picture's pixels (0xAARRGGBB, straight alpha, rows packed), with what the drawing may skip.
 class Image {
   public:
     Image() = default;
+    // pixels must hold width × height words; anything else makes an empty image.
     Image(int width, int height, std::vector<uint32_t> pixels);
 
     int width() const { return width_; }
@@ -37,12 +45,14 @@ class Image {
     const std::vector<uint32_t>& pixels() const { return pixels_; }
     // Every pixel has alpha 255.
     bool opaque() const { return opaque_; }
+    ColumnSpan visibleColumns(int y) const { return visible_[static_cast<size_t>(y)]; }
 
   private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint32_t> pixels_;
     bool opaque_ = false;
+    std::vector<ColumnSpan> visible_;
 };
 
 // One rectangle in target pixels (origin top left, x0 < x1 and y0 < y1), showing the part of

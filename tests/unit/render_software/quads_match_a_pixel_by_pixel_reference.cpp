@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/render/software/quad_blit.h"
+
+using namespace engine;
+using namespace engine::software;
+
+namespace {
+
+constexpr int kWidth = 17;
+constexpr int kHeight = 13;
+// Sentinel columns on either side of every row and one sentinel row above and below.
+constexpr int kPad = 3;
+constexpr int kStride = kWidth + 2 * kPad;
+constexpr uint32_t kSentinel = 0xDEADBEEF;
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+const ClipRect kClip{1, 2, 14, 10};
+const ClipRect kWholeTarget{-5, -5, 100, 100};
+
+uint32_t hash(uint32_t x, uint32_t y, uint32_t salt) {
+    uint32_t h = x * 0x9E3779B1u ^ (y + salt) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0xC2B2AE3Du;
+    return h ^ (h >> 13);
+}
+
+uint32_t argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+enum class Alphas { Opaque, Partial, Clear };
+
+// 9 × 4 texels of assorted colours. Partial mixes clear, solid and in-between alpha, with clear
+// margins of different widths, one row wholly clear and one row without margins.
+Image makeImage(Alphas alphas, int width = 9, int height = 4) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint32_t a = 255;
+            if (alphas == Alphas::Clear) a = 0;
+            if (alphas == Alphas::Partial) {
+                const int margin = y == 3 ? 0 : y;
+                const bool clear = y == 2 || x < margin || x >= width - margin;
+                a = clear ? 0 : (x + y) % 3 == 0 ? 255 : hash(x, y, 7) & 0xFF;
+            }
+            pixels.push_back((a << 24) | (hash(x, y, 1) & 0xFFFFFF));
+        }
+    }
+    return Image(width, height, pixels);
+}
+
+struct Case {
+    std::string name;
+    Alphas alphas = Alphas::Opaque;
+    Quad quad;
+    ClipRect clip = kClip;
+    bool fill = false;
+    bool emptyImage = false;
+};
+
+Quad quad(float x0, float y0, float x1, float y1, Color4B color = {},
+          BlendMode blend = BlendMode::Alpha) {
+    Quad q;
+    q.x0 = x0;
+    q.y0 = y0;
+    q.x1 = x1;
+    q.y1 = y1;
+    q.color = color;
+    q.blend = blend;
+    return q;
+}
+
+Quad mapped(Quad q, float u0, float v0, float u1, float v1) {
+    q.u0 = u0;
+    q.v0 = v0;
+    q.u1 = u1;
+    q.v1 = v1;
+    return q;
+}
+
+// --- The reference: every target pixel on its own, with real divisions. -------------------
+
+uint32_t ch(uint32_t p, int shift) {
+    return (p >> shift) & 0xFF;
+}
+
+uint32_t scale(uint32_t x, uint32_t c) {
+    return (x * c + 127) / 255;
+}
+
+int referenceTexel(double centre, float p0, float p1, float t0, float t1, int size) {
+    const double t =
+        t0 + (static_cast<double>(t1) - t0) * ((centre - p0) / (static_cast<double>(p1) - p0));
+    const double texel = std::floor(t * size);
+    if (texel < 0) return 0;
+    if (texel > size - 1) return size - 1;
+    return static_cast<int>(texel);
+}
+
+uint32_t referenceBlend(uint32_t src, uint32_t dst, BlendMode blend) {
+    const uint32_t a = ch(src, 24);
+    uint32_t out[4];
+    for (int i = 0; i < 3; ++i) {
+        const int shift = 16 - 8 * i;
+        const uint32_t s = ch(src, shift);
+        const uint32_t d = ch(dst, shift);
+        if (blend == BlendMode::Alpha) {
+            out[i] = (s * a + d * (255 - a) + 127) / 255;
+        } else {
+            out[i] = std::min<uint32_t>(255, d + scale(s, a));
+        }
+    }
+    const uint32_t da = ch(dst, 24);
+    const uint32_t outA = blend == BlendMode::Alpha ? a + (da * (255 - a) + 127) / 255 : da;
+    return argb(outA, out[0], out[1], out[2]);
+}
+
+bool anyNaN(const Quad& q) {
+    for (float f : {q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1}) {
+        if (std::isnan(f)) return true;
+    }
+    return false;
+}
+
+void referenceDraw(std::vector<uint32_t>& canvas, const Case& c, const Image& image) {
+    const Quad& q = c.quad;
+    if (anyNaN(q) || (!c.fill && image.width() == 0)) return;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool clipped = x < c.clip.x || x >= c.clip.x + c.clip.w || y < c.clip.y ||
+                                 y >= c.clip.y + c.clip.h;
+            const double cx = x + 0.5;
+            const double cy = y + 0.5;
+            const bool covered = cx >= q.x0 && cx < q.x1 && cy >= q.y0 && cy < q.y1;
+            if (clipped || !covered) continue;
+            uint32_t src = argb(q.color.a, q.color.r, q.color.g, q.color.b);
+            if (!c.fill) {
+                const int tx = referenceTexel(cx, q.x0, q.x1, q.u0, q.u1, image.width());
+                const int ty = referenceTexel(cy, q.y0, q.y1, q.v0, q.v1, image.height());
+                const uint32_t t = image.pixels()[ty * image.width() + tx];
+                src = argb(scale(ch(t, 24), q.color.a), scale(ch(t, 16), q.color.r),
+                           scale(ch(t, 8), q.color.g), scale(ch(t, 0), q.color.b));
+            }
+            uint32_t& dst = canvas[(y + 1) * kStride + kPad + x];
+            dst = referenceBlend(src, dst, q.blend);
+        }
+    }
+}
+
+// Sentinels around the target; inside it, assorted colours and alphas, many of them bright
+// enough for additive blending to saturate.
+std::vector<uint32_t> makeCanvas() {
+    std::vector<uint32_t> canvas(static_cast<size_t>(kStride) * (kHeight + 2), kSentinel);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) canvas[(y + 1) * kStride + kPad + x] = hash(x, y, 3);
+    }
+    return canvas;
+}
+
+const Color4B kWhite{};
+const Color4B kTint{200, 100, 50, 255};
+const Color4B kHalf{255, 255, 255, 128};
+const Color4B kTintedHalf{90, 250, 160, 77};
+
+std::vector<Case> cases() {
+    const BlendMode add = BlendMode::Additive;
+    return {
+        {"OneToOneOpaque", Alphas::Opaque, quad(2, 3, 11, 7)},
+        {"OneToOnePartial", Alphas::Partial, quad(2, 3, 11, 7)},
+        {"OneToOneClear", Alphas::Clear, quad(2, 3, 11, 7)},
+        {"ScaledUpOpaque", Alphas::Opaque, quad(0.5f, 1, 23, 11)},
+        {"ScaledUpPartial", Alphas::Partial, quad(0.5f, 1, 23, 11)},
+        {"ScaledUpPartialWide", Alphas::Partial, quad(1, 2, 16, 12), kWholeTarget},
+        {"ScaledDownOpaque", Alphas::Opaque, quad(3, 4, 7, 6)},
+        {"ScaledDownPartial", Alphas::Partial, quad(3, 4, 8, 6)},
+        {"MirroredXOpaque", Alphas::Opaque, mapped(quad(2, 3, 11, 7), 1, 0, 0, 1)},
+        {"MirroredXPartial", Alphas::Partial, mapped(quad(2, 3, 11, 7), 1, 0, 0, 1)},
+        {"MirroredYPartial", Alphas::Partial, mapped(quad(2, 3, 11, 7), 0, 1, 1, 0)},
+        {"MirroredBothScaled", Alphas::Partial, mapped(quad(1, 2, 16, 12), 1, 1, 0, 0)},
+        {"FractionalEdges", Alphas::Partial, quad(1.3f, 2.5f, 10.7f, 6.49f)},
+        {"FractionalEdgesOpaque", Alphas::Opaque, quad(1.5f, 2.51f, 10.5f, 6.5f)},
+        {"PartOfTheImage", Alphas::Partial, mapped(quad(2, 3, 12, 11), 0.25f, 0.25f, 0.75f, 1)},
+        {"CoordinatesBeyondTheImageClamp", Alphas::Partial,
+         mapped(quad(2, 3, 14, 11), -0.5f, -0.25f, 1.5f, 1.25f)},
+        {"PartlyOutsideClipAndTarget", Alphas::Partial, quad(-3, -2, 20, 15)},
+        {"PartlyOutsideTargetOpaque", Alphas::Opaque, quad(-4, -3, 21, 16), kWholeTarget},
+        {"HugeQuad", Alphas::Partial, quad(-1e9f, -1e9f, 1e9f, 1e9f), kWholeTarget},
+        {"OutsideTheClip", Alphas::Opaque, quad(15.6f, 3, 17, 7)},
+        {"OutsideTheTarget", Alphas::Opaque, quad(30, 3, 40, 7), kWholeTarget},
+        {"AboveTheTarget", Alphas::Opaque, quad(2, -9, 11, -0.6f), kWholeTarget},
+        {"EmptyClip", Alphas::Opaque, quad(2, 3, 11, 7), ClipRect{4, 4, 0, 5}},
+        {"TintOpaque", Alphas::Opaque, quad(2, 3, 11, 7, kTint)},
+        {"TintPartialScaled", Alphas::Partial, quad(0.5f, 1, 23, 11, kTint)},
+        {"HalfAlphaOpaque", Alphas::Opaque, quad(2, 3, 11, 7, kHalf)},
+        {"HalfAlphaPartialMirrored", Alphas::Partial, mapped(quad(2, 3, 11, 7, kHalf), 1, 0, 0, 1)},
+        {"TintedHalfPartial", Alphas::Partial, quad(1, 2, 16, 12, kTintedHalf)},
+        {"AdditiveOpaque", Alphas::Opaque, quad(2, 3, 11, 7, kWhite, add)},
+        {"AdditivePartial", Alphas::Partial, quad(2, 3, 11, 7, kWhite, add)},
+        {"AdditiveScaledTinted", Alphas::Partial, quad(-3, -2, 20, 15, kTintedHalf, add)},
+        {"AdditiveClear", Alphas::Clear, quad(2, 3, 11, 7, kWhite, add)},
+        {"EmptyWidth", Alphas::Opaque, quad(4, 3, 4, 7)},
+        {"Reversed", Alphas::Opaque, quad(11, 7, 2, 3)},
+        {"WithinOnePixelCentre", Alphas::Opaque, quad(4.6f, 3, 5.4f, 7)},
+        {"NaNPosition", Alphas::Opaque, quad(kNaN, 3, 11, 7)},
+        {"NaNTexture", Alphas::Opaque, mapped(quad(2, 3, 11, 7), kNaN, 0, 1, 1)},
+        {"ClearColour", Alphas::Opaque, quad(2, 3, 11, 7, Color4B{255, 255, 255, 0})},
+        {"EmptyImage", Alphas::Opaque, quad(2, 3, 11, 7), kClip, false, true},
+        {"FillSolid", Alphas::Opaque, quad(1.3f, 2.5f, 10.7f, 6.49f, kTint), kClip, true},
+        {"FillHalf", Alphas::Opaque, quad(-3, -2, 20, 15, kTintedHalf), kClip, true},
+        {"FillAdditive", Alphas::Opaque, quad(2, 3, 14, 11, kTintedHalf, add), kClip, true},
+        {"FillAdditiveSolid", Alphas::Opaque, quad(2, 3, 14, 11, kTint, add), kWholeTarget, true},
+        {"FillClearColour", Alphas::Opaque, quad(2, 3, 11, 7, Color4B{9, 9, 9, 0}), kClip, true},
+        {"FillReversed", Alphas::Opaque, quad(11, 3, 2, 7, kTint), kClip, true},
+    };
+}
+
+class QuadAgainstReference : public testing::TestWithParam<Case> {};
+
+TEST_P(QuadAgainstReference, EveryPixelMatchesAndNothingOutsideTheTargetChanges) {
+    const Case& c = GetParam();
+    const Image image = c.emptyImage ? Image() : makeImage(c.alphas);
+    std::vector<uint32_t> expected = makeCanvas();
+    referenceDraw(expected, c, image);
+
+    std::vector<uint32_t> actual = makeCanvas();
+    const PixelTarget target{actual.data() + kStride + kPad, kWidth, kHeight, kStride};
+    if (c.fill) {
+        fillQuad(target, c.clip, c.quad);
+    } else {
+        drawQuad(target, c.clip, image, c.quad);
+    }
+
+    for (int row = 0; row < kHeight + 2; ++row) {
+        for (int column = 0; column < kStride; ++column) {
+            const size_t i = static_cast<size_t>(row) * kStride + column;
+            EXPECT_EQ(actual[i], expected[i])
+                << "at x " << column - kPad << " y " << row - 1 << std::hex << ": 0x" << actual[i]
+                << " instead of 0x" << expected[i];
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuadAgainstReference, testing::ValuesIn(cases()),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST(QuadTarget, ANullOrNarrowTargetIsLeftAlone) {
+    std::vector<uint32_t> pixels(64, kSentinel);
+    const Image image = makeImage(Alphas::Opaque);
+    const Quad q = quad(0, 0, 8, 8);
+    for (const PixelTarget& target :
+         {PixelTarget{nullptr, 8, 8, 8}, PixelTarget{pixels.data(), 8, 8, 4},
+          PixelTarget{pixels.data(), 0, 8, 8}}) {
+        drawQuad(target, kWholeTarget, image, q);
+        fillQuad(target, kWholeTarget, q);
+    }
+    for (uint32_t p : pixels) EXPECT_EQ(p, kSentinel);
+}
+
+}  // namespace
