@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/render/sdl2/axis_aligned_quad.h"
 #include "engine/render/sdl2/font_cache.h"
 #include "engine/render/sdl2/text_rasterizer.h"
 #include "engine/render/texture.h"
@@ -42,7 +43,9 @@ std::unique_ptr<Sdl2Renderer> Sdl2Renderer::createForWindow(SDL_Window* window, 
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    return std::unique_ptr<Sdl2Renderer>(new Sdl2Renderer(renderer, nullptr, software));
+    std::unique_ptr<Sdl2Renderer> made(new Sdl2Renderer(renderer, nullptr, software));
+    made->window_ = window;
+    return made;
 }
 
 std::unique_ptr<Sdl2Renderer> Sdl2Renderer::createOffscreen(int width, int height) {
@@ -71,6 +74,7 @@ Sdl2Renderer::~Sdl2Renderer() {
                        texture->getContentScale(), nullptr, nullptr);
     }
     textures_.clear();
+    images_.clear();
     fonts_.reset();
     if (placeholder_) SDL_DestroyTexture(placeholder_);
     SDL_DestroyRenderer(renderer_);
@@ -106,6 +110,14 @@ void Sdl2Renderer::adopt(Texture& texture, int pixelsWide, int pixelsHigh, float
 bool Sdl2Renderer::loadTexture(Texture& texture, const std::string& fullPath, float contentScale) {
     SDL_Surface* image = IMG_Load(fullPath.c_str());
     if (!image) return false;
+    if (software_) {
+        const int w = image->w, h = image->h;
+        keepImage(texture, image);
+        SDL_FreeSurface(image);
+        if (!imageOf(&texture)) return false;
+        adopt(texture, w, h, contentScale, nullptr);
+        return true;
+    }
     SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, image);
     const int w = image->w, h = image->h;
     SDL_FreeSurface(image);
@@ -115,6 +127,36 @@ bool Sdl2Renderer::loadTexture(Texture& texture, const std::string& fullPath, fl
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     adopt(texture, w, h, contentScale, handle);
     return true;
+}
+
+void Sdl2Renderer::keepImage(Texture& texture, SDL_Surface* pixels) {
+    images_.erase(&texture);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return;
+    std::vector<uint32_t> packed(static_cast<size_t>(argb->w) * argb->h);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
+        std::copy(row, row + argb->w, packed.begin() + static_cast<size_t>(y) * argb->w);
+    }
+    images_.emplace(&texture, software::Image(argb->w, argb->h, std::move(packed)));
+    SDL_FreeSurface(argb);
+}
+
+const software::Image* Sdl2Renderer::imageOf(const Texture* texture) const {
+    const auto found = images_.find(texture);
+    return found == images_.end() ? nullptr : &found->second;
+}
+
+SDL_Texture* Sdl2Renderer::textureFromImage(const software::Image& image) {
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                          image.width(), image.height());
+    if (!handle) return nullptr;
+    SDL_UpdateTexture(handle, nullptr, image.pixels().data(), image.width() * 4);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    return handle;
 }
 
 SDL_Texture* Sdl2Renderer::placeholderTexture() {
@@ -140,18 +182,30 @@ void Sdl2Renderer::makePlaceholder(Texture& texture, float contentScale) {
 }
 
 void Sdl2Renderer::destroyTexture(Texture& texture) {
+    images_.erase(&texture);
     if (!textures_.erase(&texture)) return;
     releaseHandle(texture);
 }
 
-SDL_Texture* Sdl2Renderer::handleFor(Texture* texture) {
-    if (textures_.count(texture)) return static_cast<SDL_Texture*>(texture->getHandle());
+bool Sdl2Renderer::known(Texture* texture) {
+    if (textures_.count(texture)) return true;
     // Made while another backend was current (a headless run that only now takes a picture).
     // Text cannot be rasterised again from the texture alone, so it stays out of the picture.
-    if (texture->getPath().empty()) return nullptr;
+    if (texture->getPath().empty()) return false;
     if (texture->isPlaceholder() ||
         !loadTexture(*texture, texture->getPath(), texture->getContentScale()))
         makePlaceholder(*texture, texture->getContentScale());
+    return true;
+}
+
+SDL_Texture* Sdl2Renderer::handleFor(Texture* texture) {
+    if (!known(texture)) return nullptr;
+    if (!texture->getHandle()) {
+        if (const software::Image* image = imageOf(texture)) {
+            texture->setup(texture->getPixelsWide(), texture->getPixelsHigh(),
+                           texture->getContentScale(), textureFromImage(*image), this);
+        }
+    }
     return static_cast<SDL_Texture*>(texture->getHandle());
 }
 
@@ -174,15 +228,19 @@ TextImage Sdl2Renderer::renderText(const std::string& text, const std::string& f
     int w = 0, h = 0;
     if (font) measureTextPixels(font, text, w, h);
     SDL_Texture* handle = nullptr;
-    if (SDL_Surface* surface = w > 0 ? rasterizeText(font, text, {255, 255, 255, 255}) : nullptr) {
-        handle = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
-        if (handle) {
-            SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-        }
-    }
     auto* texture = new Texture();
+    if (SDL_Surface* surface = w > 0 ? rasterizeText(font, text, {255, 255, 255, 255}) : nullptr) {
+        if (software_) {
+            keepImage(*texture, surface);
+        } else {
+            handle = SDL_CreateTextureFromSurface(renderer_, surface);
+            if (handle) {
+                SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+            }
+        }
+        SDL_FreeSurface(surface);
+    }
     adopt(*texture, std::max(w, 1), std::max(h, 1), contentScale, handle);
     TextImage image;
     image.texture = texture;
@@ -226,22 +284,105 @@ void Sdl2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect vie
     }
     indices_.assign(queue.indices().begin(), queue.indices().end());
 
-    for (const DrawCommand& command : queue.commands()) {
-        if (command.indexCount == 0) continue;
-        SDL_Texture* handle = nullptr;
-        if (command.texture) {
-            handle = handleFor(command.texture);
-            if (!handle) continue;
-            SDL_SetTextureBlendMode(handle, sdlBlend(command.blend));
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(command.blend));
+    software::PixelTarget direct;
+    if (directTarget(direct)) {
+        drawDirect(queue, direct, clip);
+    } else {
+        for (const DrawCommand& command : queue.commands()) {
+            if (command.indexCount == 0) continue;
+            SDL_Texture* handle = nullptr;
+            if (command.texture) {
+                handle = handleFor(command.texture);
+                if (!handle) continue;
+            }
+            applyBlend(handle, command.blend);
+            SDL_RenderGeometry(
+                renderer_, handle, vertices_.data(), static_cast<int>(vertices_.size()),
+                indices_.data() + command.firstIndex, static_cast<int>(command.indexCount));
+            ++drawCalls_;
         }
-        SDL_RenderGeometry(renderer_, handle, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data() + command.firstIndex,
-                           static_cast<int>(command.indexCount));
-        ++drawCalls_;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Sdl2Renderer::applyBlend(SDL_Texture* handle, BlendMode blend) {
+    if (handle) {
+        SDL_SetTextureBlendMode(handle, sdlBlend(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+    }
+}
+
+bool Sdl2Renderer::directTarget(software::PixelTarget& target) {
+    if (!software_) return false;
+    SDL_Surface* surface = target_ ? target_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!surface || !surface->pixels || SDL_MUSTLOCK(surface) || surface->pitch % 4 != 0)
+        return false;
+    // SDL_PIXELFORMAT_RGB888 is 0xXXRRGGBB: the blitter's alpha lands in the unused byte.
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+    target = {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+    return true;
+}
+
+void Sdl2Renderer::drawDirect(const RenderQueue& queue, const software::PixelTarget& target,
+                              const SDL_Rect& sdlClip) {
+    // The clear was queued in SDL; what SDL has queued must land before pixels are written here.
+    SDL_RenderFlush(renderer_);
+    const software::ClipRect clip{sdlClip.x, sdlClip.y, sdlClip.w, sdlClip.h};
+    const int vertexCount = static_cast<int>(vertices_.size());
+    bool sdlQueued = false;
+    for (const DrawCommand& command : queue.commands()) {
+        if (command.indexCount == 0) continue;
+        Texture* texture = command.texture;
+        if (texture && !known(texture)) continue;
+        const software::Image* image = texture ? imageOf(texture) : nullptr;
+        // The placeholder has no pixels of ours: all of it goes through SDL.
+        const bool blitted = !texture || image;
+
+        uint32_t pendingFirst = command.firstIndex, pendingCount = 0;
+        auto sendPending = [&] {
+            if (pendingCount == 0) return;
+            SDL_Texture* handle = texture ? handleFor(texture) : nullptr;
+            if (!texture || handle) {
+                applyBlend(handle, command.blend);
+                SDL_RenderGeometry(renderer_, handle, vertices_.data(), vertexCount,
+                                   indices_.data() + pendingFirst, static_cast<int>(pendingCount));
+                sdlQueued = true;
+            }
+            pendingCount = 0;
+        };
+        auto holdBack = [&](uint32_t first, uint32_t count) {
+            if (pendingCount == 0) pendingFirst = first;
+            pendingCount += count;
+        };
+
+        const uint32_t end = command.firstIndex + command.indexCount;
+        uint32_t i = command.firstIndex;
+        for (; i + 6 <= end; i += 6) {
+            software::Quad quad;
+            quad.blend = command.blend;
+            if (!blitted || !readAxisAlignedQuad(vertices_.data(), indices_.data() + i, quad) ||
+                (image && !showsTexelsOneToOne(quad, image->width(), image->height()))) {
+                holdBack(i, 6);
+                continue;
+            }
+            sendPending();
+            if (sdlQueued) {
+                SDL_RenderFlush(renderer_);
+                sdlQueued = false;
+            }
+            if (image) {
+                software::drawQuad(target, clip, *image, quad);
+            } else {
+                software::fillQuad(target, clip, quad);
+            }
+        }
+        if (i < end) holdBack(i, end - i);
+        sendPending();
+        ++drawCalls_;
+    }
+    if (sdlQueued) SDL_RenderFlush(renderer_);
 }
 
 void Sdl2Renderer::present() {

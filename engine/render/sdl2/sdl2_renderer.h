@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/render/software/quad_blit.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -21,6 +24,9 @@ class FontCache;
 // no display needed) for screenshots. Every run of commands that shares a texture and a blend
 // mode goes out as one SDL_RenderGeometry call. Texture coordinates: v = 0 is the image's top row.
 // Textures it made are detached (left empty, not freed) when it goes, so they never dangle.
+// In software it keeps each picture's pixels itself and draws the unrotated rectangles shown one
+// texel to a pixel straight into the target; only the other triangles go through SDL, whose
+// texture of a picture is made the first time one needs it.
 class Sdl2Renderer : public Renderer {
   public:
     // Accelerated, else software (or software at once). Null, with one message on stderr, when
@@ -65,16 +71,30 @@ class Sdl2Renderer : public Renderer {
     void adopt(Texture& texture, int pixelsWide, int pixelsHigh, float contentScale,
                SDL_Texture* handle);
     void releaseHandle(Texture& texture);
-    // The SDL texture for a command; textures made by another backend are loaded again here.
+    // False for a texture this renderer cannot draw; one made by another backend is loaded
+    // again here.
+    bool known(Texture* texture);
+    // The SDL texture for a command, made from the kept pixels the first time in software.
     SDL_Texture* handleFor(Texture* texture);
     SDL_Texture* placeholderTexture();
+    // Software: the pixels kept for a picture or label, or null.
+    const software::Image* imageOf(const Texture* texture) const;
+    void keepImage(Texture& texture, SDL_Surface* pixels);
+    SDL_Texture* textureFromImage(const software::Image& image);
+    void applyBlend(SDL_Texture* handle, BlendMode blend);
+    // The pixels to draw into straight, or false when SDL must draw everything.
+    bool directTarget(software::PixelTarget& target);
+    void drawDirect(const RenderQueue& queue, const software::PixelTarget& target,
+                    const SDL_Rect& clip);
 
     SDL_Renderer* renderer_;
+    SDL_Window* window_ = nullptr;
     SDL_Surface* target_;
     bool software_;
     SDL_Texture* placeholder_ = nullptr;
     std::unique_ptr<FontCache> fonts_;
     std::unordered_set<Texture*> textures_;
+    std::unordered_map<const Texture*, software::Image> images_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
