@@ -131,16 +131,15 @@ bool Sdl2Renderer::loadTexture(Texture& texture, const std::string& fullPath, fl
 
 void Sdl2Renderer::keepImage(Texture& texture, SDL_Surface* pixels) {
     images_.erase(&texture);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return;
-    std::vector<uint32_t> packed(static_cast<size_t>(argb->w) * argb->h);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
-        std::copy(row, row + argb->w, packed.begin() + static_cast<size_t>(y) * argb->w);
-    }
-    images_.emplace(&texture, software::Image(argb->w, argb->h, std::move(packed)));
-    SDL_FreeSurface(argb);
+    // Converted once, straight into the buffer the image keeps.
+    std::vector<uint32_t> packed(static_cast<size_t>(pixels->w) * pixels->h);
+    SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(packed.data(), pixels->w, pixels->h, 32,
+                                                           pixels->w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!into) return;
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    const bool copied = SDL_BlitSurface(pixels, nullptr, into, nullptr) == 0;
+    SDL_FreeSurface(into);
+    if (copied) images_.emplace(&texture, software::Image(pixels->w, pixels->h, std::move(packed)));
 }
 
 const software::Image* Sdl2Renderer::imageOf(const Texture* texture) const {
