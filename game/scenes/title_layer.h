@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/framework/game_proc.h"
@@ -11,6 +14,8 @@ class TitleLayer : public GameProc, public NewsCenterDelegate {
     enum ButtonTag { kPlay = 0, kRanking = 1, kHowToPlay = 2, kMoreApps = 3 };
 
     static TitleLayer* create();
+    // The picture files of the title as it first opens (with the update dialog over it).
+    static std::vector<std::string> firstSheets();
     ~TitleLayer() override;
 
     void update(float dt) override;

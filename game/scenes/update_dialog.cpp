@@ -9,19 +9,25 @@ namespace {
 constexpr const char* kFont = "Arial-BoldMT";
 constexpr float kHeadingBlinkSeconds = 100;
 constexpr int kHeadingBlinks = 200;
+constexpr const char* kFrameSheet = "main_obj.png";
+constexpr const char* kPictureSheet = "lv40_obj.png";
 }  // namespace
+
+std::vector<std::string> UpdateDialog::sheets() {
+    return {kFrameSheet, kPictureSheet};
+}
 
 bool UpdateDialog::init(LocalKeyDispatcher* dispatcher) {
     if (!FrameLayer::init()) return false;
     setLocalKeyDispatcher(dispatcher);
     engine::Scale9Sprite* frame =
-        engine::Scale9Sprite::create("main_obj.png", {416, 0, 48, 48}, {16, 16, 16, 16});
+        engine::Scale9Sprite::create(kFrameSheet, {416, 0, 48, 48}, {16, 16, 16, 16});
     if (!frame) return false;
     frame->setContentSize({272, 312});
     frame->setPosition(160, 260);
     setFrameNode(frame);
     addChild(frame);
-    if (engine::Sprite* picture = engine::Sprite::create("lv40_obj.png", {0, 64, 256, 128})) {
+    if (engine::Sprite* picture = engine::Sprite::create(kPictureSheet, {0, 64, 256, 128})) {
         picture->setAnchorPoint({0.5f, 0});
         picture->setPosition(136, 124);
         frame->addChild(picture);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/ui/frame_layer.h"
 #include "game/ui/local_key_responder.h"
 
@@ -11,6 +14,8 @@ class UpdateDialog : public FrameLayer, public LocalKeyResponder {
   public:
     // `dispatcher` is the title screen's, not owned.
     bool init(LocalKeyDispatcher* dispatcher);
+    // The picture files it shows.
+    static std::vector<std::string> sheets();
     void onEnter() override;
     void onExit() override;
     // Closes the frame with no callback; always consumes the key.

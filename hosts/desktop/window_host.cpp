@@ -19,6 +19,7 @@
 #include "engine/data/user_default.h"
 #include "engine/platform/application.h"
 #include "engine/platform/view.h"
+#include "engine/render/sdl2/image_preloader.h"
 #include "engine/render/sdl2/sdl2_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -155,6 +156,9 @@ class WindowSession {
         if (recorder_) recorder_->accel(reading_.x, reading_.y, reading_.z);
         director.setAccelerometerReading(reading_.x, reading_.y, reading_.z);
         director.stepFrame(engine::Clock::kFrameDelta);
+        // The first screen is up: a preloaded picture it did not take is not wanted.
+        if (!firstFrameDone_) engine::image_preloader::finish();
+        firstFrameDone_ = true;
         if (recorder_) recorder_->frame();
         fingers_.frameDone();
         // The screenshot is the game's own picture, without the marks drawn over it.
@@ -454,6 +458,7 @@ class WindowSession {
     bool quit_ = false;
     bool inBackground_ = false;
     bool screenshotWanted_ = false;
+    bool firstFrameDone_ = false;
 };
 
 // Everything the window needs, torn down in the reverse order whatever happens in between.
@@ -500,6 +505,7 @@ class WindowEngine {
         engine::TextureCache::shared().removeAllTextures();
         engine::AutoreleasePool::shared().drain();
         engine::SoundEngine::shared().setBackend(nullptr);
+        engine::image_preloader::finish();
         if (renderer_) engine::Renderer::setCurrent(nullptr);
         renderer_.reset();
         if (window_) SDL_DestroyWindow(window_);
@@ -527,6 +533,7 @@ int runWindowed(const WindowOptions& options) {
     WindowEngine host;
     if (!host.open(options)) return 1;
     if (!options.app->run()) {
+        engine::image_preloader::finish();
         std::fprintf(stderr, "milkatos: the game did not start\n");
         return 1;
     }

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/render/sdl2/axis_aligned_quad.h"
 #include "engine/render/sdl2/font_cache.h"
+#include "engine/render/sdl2/image_preloader.h"
 #include "engine/render/sdl2/text_rasterizer.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
@@ -108,7 +109,8 @@ void Sdl2Renderer::adopt(Texture& texture, int pixelsWide, int pixelsHigh, float
 }
 
 bool Sdl2Renderer::loadTexture(Texture& texture, const std::string& fullPath, float contentScale) {
-    SDL_Surface* image = IMG_Load(fullPath.c_str());
+    SDL_Surface* image = image_preloader::take(fullPath);
+    if (!image) image = IMG_Load(fullPath.c_str());
     if (!image) return false;
     if (software_) {
         const int w = image->w, h = image->h;
