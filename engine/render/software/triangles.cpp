@@ -1,0 +1,327 @@
+#include "engine/render/software/triangles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "engine/render/software/blend_row.h"
+
+namespace engine::software {
+namespace {
+
+__extension__ typedef __int128 Int128;
+
+// Vertex positions in 1/256 pixel, so that the coverage of a pixel is decided exactly, in
+// integers, and two triangles sharing an edge see the same edge.
+constexpr int kSubpixelBits = 8;
+constexpr int64_t kSubpixel = int64_t{1} << kSubpixelBits;
+constexpr int64_t kHalfPixel = kSubpixel / 2;
+constexpr double kFarthestPixel = 2147483648.0;  // 2^31
+// Below this the edge functions fit 64 bits; beyond it they take 128.
+constexpr int64_t kNarrowLimit = (int64_t{1} << 20) * kSubpixel;
+
+// Texel positions in fixed point with 24 fraction bits: exact for the coordinates sprites
+// use, and room in 64 bits for 2^30 texels either way.
+constexpr int kTexelBits = 24;
+constexpr double kTexelOne = static_cast<double>(int64_t{1} << kTexelBits);
+constexpr int64_t kTexelHalf = int64_t{1} << (kTexelBits - 1);
+constexpr double kFarthestTexel = 1073741824.0;      // 2^30
+constexpr double kSteepestGradient = 68719476736.0;  // 2^36 texels a pixel
+
+struct Span {
+    int begin = 0;
+    int end = 0;
+    int size() const { return end - begin; }
+};
+
+struct Region {
+    Span columns;
+    Span rows;
+    bool empty() const { return columns.size() <= 0 || rows.size() <= 0; }
+};
+
+struct Corner {
+    int64_t x = 0, y = 0;
+    float u = 0, v = 0;
+};
+
+bool usable(const PixelTarget& target) {
+    return target.pixels != nullptr && target.width > 0 && target.height > 0 &&
+           target.stride >= target.width;
+}
+
+Span intersect(int64_t begin, int64_t end, int64_t lo, int64_t hi) {
+    const int64_t b = std::max(begin, lo);
+    const int64_t e = std::min(end, hi);
+    return b < e ? Span{static_cast<int>(b), static_cast<int>(e)} : Span{};
+}
+
+bool snap(const TexturedVertex& v, Corner& out) {
+    for (float f : {v.x, v.y, v.u, v.v}) {
+        if (!std::isfinite(f)) return false;
+    }
+    if (std::fabs(v.x) > kFarthestPixel || std::fabs(v.y) > kFarthestPixel) return false;
+    out = {std::llround(static_cast<double>(v.x) * kSubpixel),
+           std::llround(static_cast<double>(v.y) * kSubpixel), v.u, v.v};
+    return true;
+}
+
+template <typename T>
+T floorDiv(T n, T d) {  // d > 0
+    T q = n / d;
+    if (n % d != 0 && n < 0) --q;
+    return q;
+}
+
+// One edge's function at the centre of pixel (x, y) is start + rowStep · y + columnStep · x; the
+// centre is on the inner side when that reaches threshold (0 across a top or left edge, else 1).
+template <typename T>
+struct Edge {
+    T start = 0;
+    T rowStep = 0;
+    T columnStep = 0;
+    T threshold = 0;
+};
+
+template <typename T>
+Edge<T> makeEdge(const Corner& from, const Corner& to) {
+    const T dx = to.x - from.x;
+    const T dy = to.y - from.y;
+    const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
+    return {dx * (kHalfPixel - from.y) - dy * (kHalfPixel - from.x), dx * kSubpixel,
+            -dy * kSubpixel, topLeft ? T{0} : T{1}};
+}
+
+// The columns of row y, within columns, whose centres lie inside all three edges.
+template <typename T>
+Span rowSpan(const Edge<T> (&edges)[3], int y, Span columns) {
+    T lo = columns.begin;
+    T hi = columns.end;
+    for (const Edge<T>& e : edges) {
+        const T need = e.threshold - (e.start + e.rowStep * y);  // columnStep · x >= need
+        if (e.columnStep > 0) {
+            lo = std::max(lo, -floorDiv<T>(-need, e.columnStep));
+        } else if (e.columnStep < 0) {
+            hi = std::min(hi, floorDiv<T>(-need, -e.columnStep) + 1);
+        } else if (need > 0) {
+            return {};
+        }
+    }
+    return lo < hi ? Span{static_cast<int>(lo), static_cast<int>(hi)} : Span{};
+}
+
+// A texture coordinate, in texels, as a plane over the region's pixel centres.
+struct TexelPlane {
+    int64_t origin = 0;  // at the region's first pixel
+    int64_t column = 0;  // per pixel to the right
+    int64_t row = 0;     // per pixel down
+    int64_t at(const Region& r, int x, int y) const {
+        return origin + column * (x - r.columns.begin) + row * (y - r.rows.begin);
+    }
+};
+
+// The plane through the three corners' values (in texels); false when it reaches too far.
+bool makePlane(const Corner (&c)[3], const double (&value)[3], double area2, const Region& r,
+               TexelPlane& out) {
+    const double bx = static_cast<double>(c[1].x - c[0].x) / kSubpixel;
+    const double by = static_cast<double>(c[1].y - c[0].y) / kSubpixel;
+    const double cx = static_cast<double>(c[2].x - c[0].x) / kSubpixel;
+    const double cy = static_cast<double>(c[2].y - c[0].y) / kSubpixel;
+    const double area = area2 / (static_cast<double>(kSubpixel) * kSubpixel);
+    const double db = value[1] - value[0];
+    const double dc = value[2] - value[0];
+    const double perColumn = (db * cy - dc * by) / area;
+    const double perRow = (dc * bx - db * cx) / area;
+    auto valueAt = [&](int x, int y) {
+        return value[0] + perColumn * (x + 0.5 - static_cast<double>(c[0].x) / kSubpixel) +
+               perRow * (y + 0.5 - static_cast<double>(c[0].y) / kSubpixel);
+    };
+    const int lastColumn = r.columns.end - 1;
+    const int lastRow = r.rows.end - 1;
+    for (double v : {valueAt(r.columns.begin, r.rows.begin), valueAt(lastColumn, r.rows.begin),
+                     valueAt(r.columns.begin, lastRow), valueAt(lastColumn, lastRow)}) {
+        if (!(std::fabs(v) <= kFarthestTexel)) return false;
+    }
+    // A region one pixel wide or high never steps that way, however steep the plane is.
+    auto step = [](double g) {
+        return std::llround(std::clamp(g, -kSteepestGradient, kSteepestGradient) * kTexelOne);
+    };
+    out = {std::llround(valueAt(r.columns.begin, r.rows.begin) * kTexelOne), step(perColumn),
+           step(perRow)};
+    return true;
+}
+
+int clampTexel(int64_t t, int size) {
+    return static_cast<int>(std::clamp<int64_t>(t, 0, size - 1));
+}
+
+void sampleNearest(const Image& image, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
+                   uint32_t* out) {
+    const uint32_t* texels = image.pixels().data();
+    const int w = image.width();
+    const int h = image.height();
+    for (int i = 0; i < count; ++i, s += ds, t += dt) {
+        const int x = clampTexel(s >> kTexelBits, w);
+        const int y = clampTexel(t >> kTexelBits, h);
+        out[i] = texels[static_cast<size_t>(y) * w + x];
+    }
+}
+
+// p + (q − p) · w / 256 for all four channels at once, two to a register half, rounded.
+uint32_t lerpTexel(uint32_t p, uint32_t q, uint32_t w) {
+    constexpr uint32_t kPairs = 0x00FF00FFu;
+    constexpr uint32_t kRound = 0x00800080u;
+    const uint32_t rb = ((p & kPairs) * (256 - w) + (q & kPairs) * w + kRound) >> 8;
+    const uint32_t ag = ((p >> 8) & kPairs) * (256 - w) + ((q >> 8) & kPairs) * w + kRound;
+    return (rb & kPairs) | (ag & ~kPairs);
+}
+
+struct Neighbours {
+    int first = 0;
+    int second = 0;
+    uint32_t weight = 0;  // of the second, out of 256
+};
+
+Neighbours neighbours(int64_t t, int size) {
+    const int64_t fromCentre = t - kTexelHalf;
+    const int64_t index = fromCentre >> kTexelBits;
+    const int64_t fraction = fromCentre & ((int64_t{1} << kTexelBits) - 1);
+    return {clampTexel(index, size), clampTexel(index + 1, size),
+            static_cast<uint32_t>((fraction + (int64_t{1} << 15)) >> 16)};
+}
+
+void sampleBilinear(const Image& image, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
+                    uint32_t* out) {
+    const int w = image.width();
+    const int h = image.height();
+    for (int i = 0; i < count; ++i, s += ds, t += dt) {
+        const Neighbours x = neighbours(s, w);
+        const Neighbours y = neighbours(t, h);
+        const uint32_t* top = image.row(y.first);
+        const uint32_t* bottom = image.row(y.second);
+        out[i] = lerpTexel(lerpTexel(top[x.first], top[x.second], x.weight),
+                           lerpTexel(bottom[x.first], bottom[x.second], x.weight), y.weight);
+    }
+}
+
+std::vector<uint32_t>& scratch() {
+    thread_local std::vector<uint32_t> texels;
+    return texels;
+}
+
+struct Fill {
+    const PixelTarget* target = nullptr;
+    const Image* image = nullptr;  // null: the plain colour
+    Color4B color;
+    BlendMode blend = BlendMode::Alpha;
+    Sampling sampling = Sampling::Nearest;
+};
+
+struct Triangle {
+    Corner corners[3];
+    Int128 area2 = 0;  // twice the area in subpixels², positive
+    Region region;
+    TexelPlane s, t;  // texel column and row, when there is an image
+};
+
+void drawSpan(const Fill& fill, const Triangle& tri, int y, Span span) {
+    uint32_t* dst =
+        fill.target->pixels + static_cast<std::ptrdiff_t>(y) * fill.target->stride + span.begin;
+    if (fill.image == nullptr) {
+        fillRow(dst, span.size(), fill.color, fill.blend);
+        return;
+    }
+    std::vector<uint32_t>& texels = scratch();
+    if (texels.size() < static_cast<size_t>(span.size())) texels.resize(span.size());
+    const int64_t s = tri.s.at(tri.region, span.begin, y);
+    const int64_t t = tri.t.at(tri.region, span.begin, y);
+    if (fill.sampling == Sampling::Nearest) {
+        sampleNearest(*fill.image, s, t, tri.s.column, tri.t.column, span.size(), texels.data());
+    } else {
+        sampleBilinear(*fill.image, s, t, tri.s.column, tri.t.column, span.size(), texels.data());
+    }
+    blendRow(dst, texels.data(), span.size(), fill.color, fill.blend);
+}
+
+template <typename T>
+void rasterise(const Fill& fill, const Triangle& tri) {
+    const Corner(&c)[3] = tri.corners;
+    const Edge<T> edges[3] = {makeEdge<T>(c[0], c[1]), makeEdge<T>(c[1], c[2]),
+                              makeEdge<T>(c[2], c[0])};
+    for (int y = tri.region.rows.begin; y < tri.region.rows.end; ++y) {
+        const Span span = rowSpan(edges, y, tri.region.columns);
+        if (span.size() > 0) drawSpan(fill, tri, y, span);
+    }
+}
+
+// The pixels of the clip whose centres the triangle's bounding box may hold.
+Region boundingRegion(const Corner (&c)[3], const Region& clip) {
+    const int64_t minX = std::min({c[0].x, c[1].x, c[2].x});
+    const int64_t maxX = std::max({c[0].x, c[1].x, c[2].x});
+    const int64_t minY = std::min({c[0].y, c[1].y, c[2].y});
+    const int64_t maxY = std::max({c[0].y, c[1].y, c[2].y});
+    return {intersect(floorDiv(minX, kSubpixel), floorDiv(maxX, kSubpixel) + 1, clip.columns.begin,
+                      clip.columns.end),
+            intersect(floorDiv(minY, kSubpixel), floorDiv(maxY, kSubpixel) + 1, clip.rows.begin,
+                      clip.rows.end)};
+}
+
+bool setUp(const TexturedVertex* vertices, int vertexCount, const int* index, const Fill& fill,
+           const Region& clip, Triangle& tri) {
+    for (int k = 0; k < 3; ++k) {
+        if (index[k] < 0 || index[k] >= vertexCount) return false;
+        if (!snap(vertices[index[k]], tri.corners[k])) return false;
+    }
+    Corner(&c)[3] = tri.corners;
+    tri.area2 = static_cast<Int128>(c[1].x - c[0].x) * (c[2].y - c[0].y) -
+                static_cast<Int128>(c[1].y - c[0].y) * (c[2].x - c[0].x);
+    if (tri.area2 == 0) return false;
+    if (tri.area2 < 0) {
+        std::swap(c[1], c[2]);
+        tri.area2 = -tri.area2;
+    }
+    tri.region = boundingRegion(c, clip);
+    if (tri.region.empty()) return false;
+    if (fill.image == nullptr) return true;
+    const double w = fill.image->width();
+    const double h = fill.image->height();
+    const double area2 = static_cast<double>(tri.area2);
+    return makePlane(c, {c[0].u * w, c[1].u * w, c[2].u * w}, area2, tri.region, tri.s) &&
+           makePlane(c, {c[0].v * h, c[1].v * h, c[2].v * h}, area2, tri.region, tri.t);
+}
+
+bool narrow(const Corner (&c)[3]) {
+    return std::all_of(std::begin(c), std::end(c), [](const Corner& k) {
+        return std::abs(k.x) <= kNarrowLimit && std::abs(k.y) <= kNarrowLimit;
+    });
+}
+
+}  // namespace
+
+void drawTriangles(const PixelTarget& target, const ClipRect& clip, const Image* image,
+                   const TexturedVertex* vertices, int vertexCount, const int* indices,
+                   int indexCount, Color4B color, BlendMode blend, Sampling sampling) {
+    if (!usable(target) || vertices == nullptr || indices == nullptr || color.a == 0) return;
+    if (image != nullptr && (image->width() <= 0 || image->height() <= 0)) return;
+    const Region clipped{
+        intersect(clip.x, static_cast<int64_t>(clip.x) + clip.w, 0, target.width),
+        intersect(clip.y, static_cast<int64_t>(clip.y) + clip.h, 0, target.height)};
+    if (clipped.empty()) return;
+    const Fill fill{&target, image, color, blend, sampling};
+    for (int i = 0; indexCount - i >= 3; i += 3) {
+        Triangle tri;
+        if (!setUp(vertices, vertexCount, indices + i, fill, clipped, tri)) continue;
+        if (narrow(tri.corners)) {
+            rasterise<int64_t>(fill, tri);
+        } else {
+            rasterise<Int128>(fill, tri);
+        }
+    }
+}
+
+}  // namespace engine::software
