@@ -36,73 +36,88 @@ void blendScalar(uint32_t* dst, const uint32_t* src, int count, Color4B tint) {
 
 #if defined(__SSE2__)
 
-// Two pixels widened to eight 16-bit lanes: B G R A B G R A, low lane first.
+// Four pixels split into two registers of 16-bit lanes, so no step needs a shuffle: blue and
+// red (br), green and alpha (ga), the first of each pair in the low lane of its pixel's word.
+struct Split {
+    __m128i br;
+    __m128i ga;
+};
+
 struct Lanes {
     __m128i zero = _mm_setzero_si128();
-    __m128i one = _mm_set1_epi16(1);
-    __m128i half = _mm_set1_epi16(127);
+    __m128i lowBytes = _mm_set1_epi16(0x00FF);
     __m128i full = _mm_set1_epi16(255);
-    __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
-    __m128i tint;
+    __m128i half = _mm_set1_epi16(127);
+    // x / 255 = (x · 0x8081) >> 23 for every 16-bit x.
+    __m128i reciprocal = _mm_set1_epi16(static_cast<short>(0x8081));
     __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    __m128i alphaLane = _mm_set1_epi32(0x00FF0000);
+    __m128i greenLane = _mm_set1_epi32(0x0000FFFF);
 
-    explicit Lanes(Color4B c) : tint(_mm_set_epi16(c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b)) {}
+    Split split(__m128i p) const { return {_mm_and_si128(p, lowBytes), _mm_srli_epi16(p, 8)}; }
+    static __m128i join(__m128i br, __m128i ga) { return _mm_or_si128(br, _mm_slli_epi16(ga, 8)); }
 
-    // v already holds the rounding term; every lane stays below 65536 on the way.
-    __m128i div255(__m128i v) const {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+    // x / 255 rounded to nearest; x stays at most 255 · 255.
+    __m128i div255(__m128i x) const {
+        return _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(x, half), reciprocal), 7);
     }
-    __m128i mul255(__m128i x, __m128i c) const {
-        return div255(_mm_add_epi16(_mm_mullo_epi16(x, c), half));
+    // Each pixel's alpha in both of its lanes.
+    __m128i spreadAlpha(__m128i ga) const {
+        return _mm_or_si128(_mm_srli_epi32(ga, 16), _mm_andnot_si128(greenLane, ga));
     }
-    static __m128i broadcastAlpha(__m128i x) {
-        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF);
+    Split tint(Split s, Split t) const {
+        return {div255(_mm_mullo_epi16(s.br, t.br)), div255(_mm_mullo_epi16(s.ga, t.ga))};
     }
-
     // With the source's alpha lane read as 255, the colour formula yields a + dst.a·(1 − a)
-    // in that lane: 255·a divides by 255 exactly.
-    __m128i blendAlpha(__m128i s, __m128i d) const {
-        const __m128i a = broadcastAlpha(s);
+    // there: 255·a divides by 255 exactly.
+    __m128i blendAlpha(Split s, __m128i dst) const {
+        const __m128i a = spreadAlpha(s.ga);
         const __m128i inv = _mm_sub_epi16(full, a);
-        const __m128i sum =
-            _mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(s, alphaLanes), a), _mm_mullo_epi16(d, inv));
-        return div255(_mm_add_epi16(sum, half));
+        const Split d = split(dst);
+        const __m128i br =
+            div255(_mm_add_epi16(_mm_mullo_epi16(s.br, a), _mm_mullo_epi16(d.br, inv)));
+        const __m128i ga = div255(_mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(s.ga, alphaLane), a),
+                                                _mm_mullo_epi16(d.ga, inv)));
+        return join(br, ga);
     }
-    // What additive blending adds, 0 in the alpha lane so the target keeps its alpha.
-    __m128i additiveTerm(__m128i s) const {
-        return mul255(_mm_andnot_si128(alphaLanes, s), broadcastAlpha(s));
+    // The source's alpha lane counts as 0, so the target keeps its alpha.
+    __m128i blendAdditive(Split s, __m128i dst) const {
+        const __m128i a = spreadAlpha(s.ga);
+        const __m128i br = div255(_mm_mullo_epi16(s.br, a));
+        const __m128i ga = div255(_mm_mullo_epi16(_mm_and_si128(s.ga, greenLane), a));
+        return _mm_adds_epu8(dst, join(br, ga));
+    }
+    bool allClear(__m128i p) const {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, alphaBits), zero)) == 0xFFFF;
+    }
+    bool allSolid(__m128i p) const {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, alphaBits), alphaBits)) == 0xFFFF;
     }
 };
 
-template <bool kTinted, BlendMode kBlend>
+template <bool kTinted, BlendMode kBlend, bool kMaySkip>
 void blendSse2(uint32_t* dst, const uint32_t* src, int count, Color4B tint) {
-    const Lanes k(tint);
+    const Lanes k;
+    const Split tintLanes =
+        k.split(_mm_set1_epi32(static_cast<int>(packPixel(tint.a, tint.r, tint.g, tint.b))));
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        const __m128i alpha = _mm_and_si128(p, k.alphaBits);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, k.zero)) == 0xFFFF) continue;
+        if (kMaySkip && k.allClear(p)) continue;
         __m128i* out = reinterpret_cast<__m128i*>(dst + i);
-        if constexpr (!kTinted && kBlend == BlendMode::Alpha) {
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, k.alphaBits)) == 0xFFFF) {
+        if constexpr (kMaySkip && !kTinted && kBlend == BlendMode::Alpha) {
+            if (k.allSolid(p)) {
                 _mm_storeu_si128(out, p);
                 continue;
             }
         }
-        __m128i sLo = _mm_unpacklo_epi8(p, k.zero);
-        __m128i sHi = _mm_unpackhi_epi8(p, k.zero);
-        if constexpr (kTinted) {
-            sLo = k.mul255(sLo, k.tint);
-            sHi = k.mul255(sHi, k.tint);
-        }
+        Split s = k.split(p);
+        if constexpr (kTinted) s = k.tint(s, tintLanes);
         const __m128i d = _mm_loadu_si128(out);
         if constexpr (kBlend == BlendMode::Alpha) {
-            const __m128i lo = k.blendAlpha(sLo, _mm_unpacklo_epi8(d, k.zero));
-            const __m128i hi = k.blendAlpha(sHi, _mm_unpackhi_epi8(d, k.zero));
-            _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
+            _mm_storeu_si128(out, k.blendAlpha(s, d));
         } else {
-            const __m128i add = _mm_packus_epi16(k.additiveTerm(sLo), k.additiveTerm(sHi));
-            _mm_storeu_si128(out, _mm_adds_epu8(d, add));
+            _mm_storeu_si128(out, k.blendAdditive(s, d));
         }
     }
     blendScalar<kTinted, kBlend>(dst + i, src + i, count - i, tint);
@@ -110,19 +125,16 @@ void blendSse2(uint32_t* dst, const uint32_t* src, int count, Color4B tint) {
 
 template <BlendMode kBlend>
 void fillSse2(uint32_t* dst, int count, uint32_t colour) {
-    const Lanes k(Color4B{});
-    const __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), k.zero);
-    const __m128i add = _mm_packus_epi16(k.additiveTerm(s), k.additiveTerm(s));
+    const Lanes k;
+    const Split s = k.split(_mm_set1_epi32(static_cast<int>(colour)));
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         __m128i* out = reinterpret_cast<__m128i*>(dst + i);
         const __m128i d = _mm_loadu_si128(out);
         if constexpr (kBlend == BlendMode::Alpha) {
-            const __m128i lo = k.blendAlpha(s, _mm_unpacklo_epi8(d, k.zero));
-            const __m128i hi = k.blendAlpha(s, _mm_unpackhi_epi8(d, k.zero));
-            _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
+            _mm_storeu_si128(out, k.blendAlpha(s, d));
         } else {
-            _mm_storeu_si128(out, _mm_adds_epu8(d, add));
+            _mm_storeu_si128(out, k.blendAdditive(s, d));
         }
     }
     for (; i < count; ++i) dst[i] = blendOne<false, kBlend>(colour, dst[i], Color4B{});
@@ -131,10 +143,16 @@ void fillSse2(uint32_t* dst, int count, uint32_t colour) {
 #endif
 
 template <bool kTinted, BlendMode kBlend>
-void blendAny(uint32_t* dst, const uint32_t* src, int count, Color4B tint) {
+void blendAny(uint32_t* dst, const uint32_t* src, int count, Color4B tint, Texels texels) {
 #if defined(__SSE2__)
-    blendSse2<kTinted, kBlend>(dst, src, count, tint);
+    // Testing each group for clear or solid texels costs more than it saves where there are none.
+    if (texels == Texels::Translucent) {
+        blendSse2<kTinted, kBlend, false>(dst, src, count, tint);
+    } else {
+        blendSse2<kTinted, kBlend, true>(dst, src, count, tint);
+    }
 #else
+    (void)texels;
     blendScalar<kTinted, kBlend>(dst, src, count, tint);
 #endif
 }
@@ -150,14 +168,15 @@ void fillAny(uint32_t* dst, int count, uint32_t colour) {
 
 }  // namespace
 
-void blendRow(uint32_t* dst, const uint32_t* src, int count, Color4B tint, BlendMode blend) {
+void blendRow(uint32_t* dst, const uint32_t* src, int count, Color4B tint, BlendMode blend,
+              Texels texels) {
     const bool tinted = !isWhite(tint);
     if (blend == BlendMode::Alpha) {
-        tinted ? blendAny<true, BlendMode::Alpha>(dst, src, count, tint)
-               : blendAny<false, BlendMode::Alpha>(dst, src, count, tint);
+        tinted ? blendAny<true, BlendMode::Alpha>(dst, src, count, tint, texels)
+               : blendAny<false, BlendMode::Alpha>(dst, src, count, tint, texels);
     } else {
-        tinted ? blendAny<true, BlendMode::Additive>(dst, src, count, tint)
-               : blendAny<false, BlendMode::Additive>(dst, src, count, tint);
+        tinted ? blendAny<true, BlendMode::Additive>(dst, src, count, tint, texels)
+               : blendAny<false, BlendMode::Additive>(dst, src, count, tint, texels);
     }
 }
 

@@ -31,6 +31,11 @@ Image::Image(int width, int height, std::vector<uint32_t> pixels) {
             if (span.first > span.last) span.first = x;
             span.last = x;
         }
+        span.translucent = span.first <= span.last;
+        for (int x = span.first; x <= span.last; ++x) {
+            const uint32_t a = channel(r[x], 24);
+            span.translucent = span.translucent && a != 0 && a != 255;
+        }
     }
 }
 
@@ -74,7 +79,9 @@ Span coveredPixels(float lo, float hi, Span within) {
 int texelAt(int p, float p0, float p1, float t0, float t1, int size) {
     const double along = (p + 0.5 - p0) / (static_cast<double>(p1) - p0);
     const double t = t0 + (static_cast<double>(t1) - t0) * along;
-    const double texel = std::floor(t * size);
+    // Truncation floors what is left once the negatives are clamped away, and is much cheaper
+    // than std::floor without SSE4.1.
+    const double texel = t * size;
     if (!(texel > 0)) return 0;
     if (texel >= size - 1) return size - 1;
     return static_cast<int>(texel);
@@ -107,47 +114,54 @@ bool isWhite(Color4B c) {
     return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
 }
 
-// Scratch kept per thread so a frame of small sprites allocates nothing.
-struct Scratch {
-    std::vector<int> texelColumns;
-    std::vector<uint32_t> texels;
+// Which texel each covered column and row shows. Kept per thread so that a frame of small
+// sprites allocates nothing.
+struct TexelMap {
+    std::vector<int> columns;
+    std::vector<int> rows;
+    // One texel per pixel, left to right: a row's texels are one run of the image row.
+    bool contiguous = false;
+
+    void map(const Region& region, const Quad& q, const Image& image) {
+        columns.resize(static_cast<size_t>(region.columns.size()));
+        contiguous = true;
+        for (int i = 0; i < region.columns.size(); ++i) {
+            columns[i] = texelAt(region.columns.begin + i, q.x0, q.x1, q.u0, q.u1, image.width());
+            contiguous = contiguous && columns[i] == columns[0] + i;
+        }
+        rows.resize(static_cast<size_t>(region.rows.size()));
+        for (int i = 0; i < region.rows.size(); ++i) {
+            rows[i] = texelAt(region.rows.begin + i, q.y0, q.y1, q.v0, q.v1, image.height());
+        }
+    }
 };
 
-Scratch& scratch() {
-    thread_local Scratch s;
-    return s;
+TexelMap& texelMap() {
+    thread_local TexelMap map;
+    return map;
 }
 
-// Each covered column's texel column; true when they run one texel per pixel, left to right.
-bool mapColumns(const Span& columns, const Quad& q, int imageWidth, std::vector<int>& out) {
-    out.resize(static_cast<size_t>(columns.size()));
-    bool contiguous = true;
-    for (int i = 0; i < columns.size(); ++i) {
-        out[i] = texelAt(columns.begin + i, q.x0, q.x1, q.u0, q.u1, imageWidth);
-        contiguous = contiguous && out[i] == out[0] + i;
-    }
-    return contiguous;
+std::vector<uint32_t>& gathered() {
+    thread_local std::vector<uint32_t> texels;
+    return texels;
 }
 
 // Opaque, untinted, alpha-blended: every covered pixel becomes its texel.
-void copyRows(const PixelTarget& target, const Region& region, const Image& image, const Quad& quad,
-              const std::vector<int>& columns, bool contiguous) {
+void copyRows(const PixelTarget& target, const Region& region, const Image& image,
+              const TexelMap& map) {
     const int count = region.columns.size();
-    int previousTexelRow = -1;
-    const uint32_t* previous = nullptr;
-    for (int y = region.rows.begin; y < region.rows.end; ++y) {
-        const int ty = texelAt(y, quad.y0, quad.y1, quad.v0, quad.v1, image.height());
-        uint32_t* dst = targetRow(target, y, region.columns.begin);
-        const uint32_t* src = image.row(ty);
-        if (contiguous) {
-            std::memcpy(dst, src + columns[0], static_cast<size_t>(count) * sizeof(uint32_t));
-        } else if (ty == previousTexelRow) {
-            std::memcpy(dst, previous, static_cast<size_t>(count) * sizeof(uint32_t));
+    const size_t bytes = static_cast<size_t>(count) * sizeof(uint32_t);
+    for (int i = 0; i < region.rows.size(); ++i) {
+        uint32_t* dst = targetRow(target, region.rows.begin + i, region.columns.begin);
+        const uint32_t* src = image.row(map.rows[i]);
+        if (map.contiguous) {
+            std::memcpy(dst, src + map.columns[0], bytes);
+        } else if (i > 0 && map.rows[i] == map.rows[i - 1]) {
+            std::memcpy(dst, targetRow(target, region.rows.begin + i - 1, region.columns.begin),
+                        bytes);
         } else {
-            for (int i = 0; i < count; ++i) dst[i] = src[columns[i]];
+            for (int x = 0; x < count; ++x) dst[x] = src[map.columns[x]];
         }
-        previousTexelRow = ty;
-        previous = dst;
     }
 }
 
@@ -161,22 +175,23 @@ Span visiblePart(const std::vector<int>& columns, ColumnSpan visible) {
 }
 
 void blendRows(const PixelTarget& target, const Region& region, const Image& image,
-               const Quad& quad, const std::vector<int>& columns, bool contiguous,
-               std::vector<uint32_t>& texels) {
-    for (int y = region.rows.begin; y < region.rows.end; ++y) {
-        const int ty = texelAt(y, quad.y0, quad.y1, quad.v0, quad.v1, image.height());
-        const Span part = visiblePart(columns, image.visibleColumns(ty));
+               const Quad& quad, const TexelMap& map) {
+    std::vector<uint32_t>& texels = gathered();
+    for (int i = 0; i < region.rows.size(); ++i) {
+        const ColumnSpan visible = image.visibleColumns(map.rows[i]);
+        const Span part = visiblePart(map.columns, visible);
         if (part.size() <= 0) continue;
-        const uint32_t* src = image.row(ty);
-        if (contiguous) {
-            src += columns[part.begin];
+        const uint32_t* src = image.row(map.rows[i]);
+        if (map.contiguous) {
+            src += map.columns[part.begin];
         } else {
             texels.resize(static_cast<size_t>(part.size()));
-            for (int i = 0; i < part.size(); ++i) texels[i] = src[columns[part.begin + i]];
+            for (int x = 0; x < part.size(); ++x) texels[x] = src[map.columns[part.begin + x]];
             src = texels.data();
         }
-        blendRow(targetRow(target, y, region.columns.begin + part.begin), src, part.size(),
-                 quad.color, quad.blend);
+        blendRow(targetRow(target, region.rows.begin + i, region.columns.begin + part.begin), src,
+                 part.size(), quad.color, quad.blend,
+                 visible.translucent ? Texels::Translucent : Texels::Any);
     }
 }
 
@@ -188,12 +203,12 @@ void drawQuad(const PixelTarget& target, const ClipRect& clip, const Image& imag
     if (!allFinite({quad.u0, quad.v0, quad.u1, quad.v1})) return;
     const Region region = coveredRegion(target, clip, quad);
     if (region.columns.size() <= 0) return;
-    Scratch& s = scratch();
-    const bool contiguous = mapColumns(region.columns, quad, image.width(), s.texelColumns);
+    TexelMap& map = texelMap();
+    map.map(region, quad, image);
     if (image.opaque() && isWhite(quad.color) && quad.blend == BlendMode::Alpha) {
-        copyRows(target, region, image, quad, s.texelColumns, contiguous);
+        copyRows(target, region, image, map);
     } else {
-        blendRows(target, region, image, quad, s.texelColumns, contiguous, s.texels);
+        blendRows(target, region, image, quad, map);
     }
 }
 

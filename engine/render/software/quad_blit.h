@@ -26,10 +26,12 @@ struct ClipRect {
 };
 
 // The columns of one image row between its first and last pixel whose alpha is not 0
-// (first > last: the whole row is clear).
+// (first > last: the whole row is clear), and whether every pixel between them is translucent
+// (alpha neither 0 nor 255), so that none can be skipped or copied.
 struct ColumnSpan {
     int first = 0;
     int last = -1;
+    bool translucent = false;
 };
 
 // A picture's pixels (0xAARRGGBB, straight alpha, rows packed), with what the drawing may skip.

@@ -16,7 +16,7 @@ struct ImageCase {
     int height;
     std::vector<uint32_t> pixels;
     bool opaque;
-    // first, last per row; empty for an image that came out empty
+    // per row; empty for an image that came out empty
     std::vector<ColumnSpan> visible;
 };
 
@@ -41,6 +41,7 @@ TEST_P(ImageSummary, OpacityAndClearMarginsPerRow) {
     for (int y = 0; y < image.height(); ++y) {
         EXPECT_EQ(image.visibleColumns(y).first, c.visible[y].first) << "row " << y;
         EXPECT_EQ(image.visibleColumns(y).last, c.visible[y].last) << "row " << y;
+        EXPECT_EQ(image.visibleColumns(y).translucent, c.visible[y].translucent) << "row " << y;
     }
 }
 
@@ -60,7 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {kClear, kFaint, kClear, kClear, kClear, kClear, kClear, kClear, kSolid, kClear,
                    kClear, kAlmost},
                   false,
-                  {{1, 1}, {0, -1}, {0, 3}}},
+                  {{1, 1, true}, {0, -1}, {0, 3}}},
+        ImageCase{"TranslucentBetweenMargins",
+                  4,
+                  1,
+                  {kClear, kFaint, kAlmost, kClear},
+                  false,
+                  {{1, 2, true}}},
         ImageCase{"ClearInTheMiddleOnly", 3, 1, {kFaint, kClear, kFaint}, false, {{0, 2}}},
         ImageCase{"TooFewPixels", 2, 2, {kSolid, kSolid, kSolid}, false, {}},
         ImageCase{"TooManyPixels", 1, 1, {kSolid, kSolid}, false, {}},

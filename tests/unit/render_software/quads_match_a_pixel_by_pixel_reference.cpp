@@ -35,21 +35,23 @@ uint32_t argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-enum class Alphas { Opaque, Partial, Clear };
+enum class Alphas { Opaque, Partial, Translucent, Clear };
 
 // 9 × 4 texels of assorted colours. Partial mixes clear, solid and in-between alpha, with clear
-// margins of different widths, one row wholly clear and one row without margins.
+// margins of different widths, one row wholly clear and one row without margins. Translucent
+// has the same margins with nothing clear or solid between them.
 Image makeImage(Alphas alphas, int width = 9, int height = 4) {
     std::vector<uint32_t> pixels;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             uint32_t a = 255;
             if (alphas == Alphas::Clear) a = 0;
+            const int margin = y == 3 ? 0 : y;
+            const bool clear = y == 2 || x < margin || x >= width - margin;
             if (alphas == Alphas::Partial) {
-                const int margin = y == 3 ? 0 : y;
-                const bool clear = y == 2 || x < margin || x >= width - margin;
                 a = clear ? 0 : (x + y) % 3 == 0 ? 255 : hash(x, y, 7) & 0xFF;
             }
+            if (alphas == Alphas::Translucent) a = clear ? 0 : 1 + hash(x, y, 7) % 254;
             pixels.push_back((a << 24) | (hash(x, y, 1) & 0xFFFFFF));
         }
     }
@@ -104,6 +106,11 @@ int referenceTexel(double centre, float p0, float p1, float t0, float t1, int si
     return static_cast<int>(texel);
 }
 
+uint32_t referenceTint(uint32_t t, Color4B c) {
+    return argb(scale(ch(t, 24), c.a), scale(ch(t, 16), c.r), scale(ch(t, 8), c.g),
+                scale(ch(t, 0), c.b));
+}
+
 uint32_t referenceBlend(uint32_t src, uint32_t dst, BlendMode blend) {
     const uint32_t a = ch(src, 24);
     uint32_t out[4];
@@ -144,9 +151,7 @@ void referenceDraw(std::vector<uint32_t>& canvas, const Case& c, const Image& im
             if (!c.fill) {
                 const int tx = referenceTexel(cx, q.x0, q.x1, q.u0, q.u1, image.width());
                 const int ty = referenceTexel(cy, q.y0, q.y1, q.v0, q.v1, image.height());
-                const uint32_t t = image.pixels()[ty * image.width() + tx];
-                src = argb(scale(ch(t, 24), q.color.a), scale(ch(t, 16), q.color.r),
-                           scale(ch(t, 8), q.color.g), scale(ch(t, 0), q.color.b));
+                src = referenceTint(image.pixels()[ty * image.width() + tx], q.color);
             }
             uint32_t& dst = canvas[(y + 1) * kStride + kPad + x];
             dst = referenceBlend(src, dst, q.blend);
@@ -175,6 +180,8 @@ std::vector<Case> cases() {
         {"OneToOneOpaque", Alphas::Opaque, quad(2, 3, 11, 7)},
         {"OneToOnePartial", Alphas::Partial, quad(2, 3, 11, 7)},
         {"OneToOneClear", Alphas::Clear, quad(2, 3, 11, 7)},
+        {"OneToOneTranslucent", Alphas::Translucent, quad(2, 3, 11, 7)},
+        {"ScaledTranslucentTinted", Alphas::Translucent, quad(-3, -2, 20, 15, kTintedHalf)},
         {"ScaledUpOpaque", Alphas::Opaque, quad(0.5f, 1, 23, 11)},
         {"ScaledUpPartial", Alphas::Partial, quad(0.5f, 1, 23, 11)},
         {"ScaledUpPartialWide", Alphas::Partial, quad(1, 2, 16, 12), kWholeTarget},
@@ -205,6 +212,7 @@ std::vector<Case> cases() {
         {"AdditivePartial", Alphas::Partial, quad(2, 3, 11, 7, kWhite, add)},
         {"AdditiveScaledTinted", Alphas::Partial, quad(-3, -2, 20, 15, kTintedHalf, add)},
         {"AdditiveClear", Alphas::Clear, quad(2, 3, 11, 7, kWhite, add)},
+        {"AdditiveTranslucent", Alphas::Translucent, quad(1, 2, 16, 12, kWhite, add)},
         {"EmptyWidth", Alphas::Opaque, quad(4, 3, 4, 7)},
         {"Reversed", Alphas::Opaque, quad(11, 7, 2, 3)},
         {"WithinOnePixelCentre", Alphas::Opaque, quad(4.6f, 3, 5.4f, 7)},
@@ -261,6 +269,38 @@ TEST(QuadTarget, ANullOrNarrowTargetIsLeftAlone) {
         fillQuad(target, kWholeTarget, q);
     }
     for (uint32_t p : pixels) EXPECT_EQ(p, kSentinel);
+}
+
+// Every alpha, over assorted colours, in rows long enough for the four-pixel groups and a
+// remainder; the odd rows hold no clear or solid texel at all.
+TEST(QuadBlending, EveryAlphaMatchesTheReferenceForEachTintAndBlend) {
+    constexpr int kLong = 259;
+    constexpr int kRows = 32;
+    std::vector<uint32_t> texels;
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kLong; ++x) {
+            const uint32_t a = y % 2 == 0 ? (x * 7 + y * 31) % 256 : 1 + (x * 7 + y * 31) % 254;
+            texels.push_back((a << 24) | (hash(x, y, 5) & 0xFFFFFF));
+        }
+    }
+    const Image image(kLong, kRows, texels);
+    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+        for (const Color4B tint : {kWhite, kTint, kHalf, kTintedHalf}) {
+            std::vector<uint32_t> pixels;
+            for (int i = 0; i < kLong * kRows; ++i) pixels.push_back(hash(i, 0, 9));
+            std::vector<uint32_t> expected = pixels;
+            for (size_t i = 0; i < expected.size(); ++i) {
+                expected[i] = referenceBlend(referenceTint(texels[i], tint), expected[i], blend);
+            }
+            drawQuad(PixelTarget{pixels.data(), kLong, kRows, kLong}, ClipRect{0, 0, kLong, kRows},
+                     image, quad(0, 0, kLong, kRows, tint, blend));
+            for (size_t i = 0; i < expected.size(); ++i) {
+                ASSERT_EQ(pixels[i], expected[i])
+                    << "pixel " << i % kLong << ", " << i / kLong << " tint alpha " << int(tint.a)
+                    << " blend " << int(blend);
+            }
+        }
+    }
 }
 
 }  // namespace
