@@ -11,6 +11,10 @@
 
 #include "engine/render/software/blend_row.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::software {
 namespace {
 
@@ -181,31 +185,86 @@ uint32_t lerpTexel(uint32_t p, uint32_t q, uint32_t w) {
     return (rb & kPairs) | (ag & ~kPairs);
 }
 
+// The texel at or before a coordinate, the one after it, and the weight of the second out of 256.
 struct Neighbours {
     int first = 0;
     int second = 0;
-    uint32_t weight = 0;  // of the second, out of 256
+    uint32_t weight = 0;
 };
+
+uint32_t weightOf(int64_t fromCentre) {
+    const int64_t fraction = fromCentre & ((int64_t{1} << kTexelBits) - 1);
+    return static_cast<uint32_t>((fraction + (int64_t{1} << 15)) >> 16);
+}
 
 Neighbours neighbours(int64_t t, int size) {
     const int64_t fromCentre = t - kTexelHalf;
     const int64_t index = fromCentre >> kTexelBits;
-    const int64_t fraction = fromCentre & ((int64_t{1} << kTexelBits) - 1);
-    return {clampTexel(index, size), clampTexel(index + 1, size),
-            static_cast<uint32_t>((fraction + (int64_t{1} << 15)) >> 16)};
+    return {clampTexel(index, size), clampTexel(index + 1, size), weightOf(fromCentre)};
 }
 
+// Both neighbours inside the image: nothing to clamp.
+bool interior(int64_t t, int size) {
+    const int64_t index = (t - kTexelHalf) >> kTexelBits;
+    return index >= 0 && index + 1 < size;
+}
+
+// Every path mixes down the columns first and then across, rounding after each, so that the
+// clamped and the interior paths agree to the bit.
+uint32_t bilinearClamped(const Image& image, int64_t s, int64_t t) {
+    const Neighbours x = neighbours(s, image.width());
+    const Neighbours y = neighbours(t, image.height());
+    const uint32_t* top = image.row(y.first);
+    const uint32_t* bottom = image.row(y.second);
+    return lerpTexel(lerpTexel(top[x.first], bottom[x.first], y.weight),
+                     lerpTexel(top[x.second], bottom[x.second], y.weight), x.weight);
+}
+
+uint32_t bilinearInterior(const uint32_t* texels, int width, int64_t s, int64_t t) {
+    const int64_t fs = s - kTexelHalf;
+    const int64_t ft = t - kTexelHalf;
+    const uint32_t* top = texels + (ft >> kTexelBits) * width + (fs >> kTexelBits);
+    const uint32_t wx = weightOf(fs);
+    const uint32_t wy = weightOf(ft);
+#if defined(__SSE2__)
+    // The two texels of each row side by side, a channel to each 16-bit lane.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i upper =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i lower =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + width)), zero);
+    const __m128i down =
+        _mm_add_epi16(_mm_mullo_epi16(upper, _mm_set1_epi16(static_cast<short>(256 - wy))),
+                      _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(wy))));
+    const __m128i column = _mm_srli_epi16(_mm_add_epi16(down, half), 8);
+    const short a = static_cast<short>(256 - wx), b = static_cast<short>(wx);
+    const __m128i weighted = _mm_mullo_epi16(column, _mm_set_epi16(b, b, b, b, a, a, a, a));
+    const __m128i across = _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), half), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(across, across)));
+#else
+    return lerpTexel(lerpTexel(top[0], top[width], wy), lerpTexel(top[1], top[width + 1], wy), wx);
+#endif
+}
+
+// The pixels whose neighbours need clamping lie at either end of the span: the coordinates
+// are linear along it.
 void sampleBilinear(const Image& image, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
                     uint32_t* out) {
     const int w = image.width();
     const int h = image.height();
-    for (int i = 0; i < count; ++i, s += ds, t += dt) {
-        const Neighbours x = neighbours(s, w);
-        const Neighbours y = neighbours(t, h);
-        const uint32_t* top = image.row(y.first);
-        const uint32_t* bottom = image.row(y.second);
-        out[i] = lerpTexel(lerpTexel(top[x.first], top[x.second], x.weight),
-                           lerpTexel(bottom[x.first], bottom[x.second], x.weight), y.weight);
+    auto inside = [&](int i) { return interior(s + ds * i, w) && interior(t + dt * i, h); };
+    auto clamped = [&](int i) { out[i] = bilinearClamped(image, s + ds * i, t + dt * i); };
+    int begin = 0;
+    int end = count;
+    for (; begin < end && !inside(begin); ++begin) clamped(begin);
+    for (; end > begin && !inside(end - 1); --end) clamped(end - 1);
+    const uint32_t* texels = image.pixels().data();
+    int64_t si = s + ds * begin;
+    int64_t ti = t + dt * begin;
+    for (int i = begin; i < end; ++i, si += ds, ti += dt) {
+        out[i] = bilinearInterior(texels, w, si, ti);
     }
 }
 

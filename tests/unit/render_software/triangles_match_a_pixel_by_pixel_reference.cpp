@@ -309,6 +309,8 @@ std::vector<Case> cases() {
     const BlendMode add = BlendMode::Additive;
     const Sampling smooth = Sampling::Bilinear;
     const Mesh square = quad(2, 3, 18, 15);
+    // Its diagonal runs through pixel centres.
+    const Mesh diagonalOnCentres = quad(2.5f, 3, 18.5f, 15);
     const Mesh oneToOne = quad(3, 4, 3 + kImageWidth, 4 + kImageHeight);
     // Every pixel centre half a texel right of a texel centre: between two texels.
     const float halfTexel = 0.5f / kImageWidth;
@@ -317,7 +319,7 @@ std::vector<Case> cases() {
     const Mesh spin = turned(12, 10, 15, 11, 30);
     const Mesh bad = withVertex(square, {kNaN, 5, 0, 0});
     return {
-        {"QuadOfAHalfTransparentPicture", square, Picture::Half},
+        {"QuadOfAHalfTransparentPicture", diagonalOnCentres, Picture::Half},
         {"QuadOnePixelToATexel", oneToOne, Picture::Partial},
         {"StripOfFourTriangles", strip(2), Picture::Partial},
         {"StripOfTenTrianglesBilinear", strip(5), Picture::Partial, smooth, kWhite,
