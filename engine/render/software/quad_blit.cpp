@@ -167,6 +167,7 @@ void copyRows(const PixelTarget& target, const Region& region, const Image& imag
 
 // Columns are monotonic in the texture, so the row's clear margins are runs at either end.
 Span visiblePart(const std::vector<int>& columns, ColumnSpan visible) {
+    if (visible.first > visible.last) return {};
     Span part{0, static_cast<int>(columns.size())};
     auto clear = [&](int i) { return columns[i] < visible.first || columns[i] > visible.last; };
     while (part.begin < part.end && clear(part.begin)) ++part.begin;
@@ -184,6 +185,8 @@ void blendRows(const PixelTarget& target, const Region& region, const Image& ima
         const uint32_t* src = image.row(map.rows[i]);
         if (map.contiguous) {
             src += map.columns[part.begin];
+        } else if (i > 0 && map.rows[i] == map.rows[i - 1]) {
+            src = texels.data();  // a picture scaled up: the row above showed the same texels
         } else {
             texels.resize(static_cast<size_t>(part.size()));
             for (int x = 0; x < part.size(); ++x) texels[x] = src[map.columns[part.begin + x]];
