@@ -101,23 +101,65 @@ Edge<T> makeEdge(const Corner& from, const Corner& to) {
             -dy * kSubpixel, topLeft ? T{0} : T{1}};
 }
 
-// The columns of row y, within columns, whose centres lie inside all three edges.
+// floor(n / divisor) for an n that grows by perRow each row, kept up a row at a time without
+// dividing (divisor > 0).
 template <typename T>
-Span rowSpan(const Edge<T> (&edges)[3], int y, Span columns) {
-    T lo = columns.begin;
-    T hi = columns.end;
-    for (const Edge<T>& e : edges) {
-        const T need = e.threshold - (e.start + e.rowStep * y);  // columnStep · x >= need
-        if (e.columnStep > 0) {
-            lo = std::max(lo, -floorDiv<T>(-need, e.columnStep));
-        } else if (e.columnStep < 0) {
-            hi = std::min(hi, floorDiv<T>(-need, -e.columnStep) + 1);
-        } else if (need > 0) {
-            return {};
+class FloorWalk {
+  public:
+    FloorWalk(T n, T perRow, T divisor)
+        : quotient_(floorDiv(n, divisor)),
+          remainder_(n - quotient_ * divisor),
+          quotientStep_(floorDiv(perRow, divisor)),
+          remainderStep_(perRow - quotientStep_ * divisor),
+          divisor_(divisor) {}
+    T value() const { return quotient_; }
+    void next() {
+        quotient_ += quotientStep_;
+        remainder_ += remainderStep_;
+        if (remainder_ >= divisor_) {
+            remainder_ -= divisor_;
+            ++quotient_;
         }
     }
-    return lo < hi ? Span{static_cast<int>(lo), static_cast<int>(hi)} : Span{};
-}
+
+  private:
+    T quotient_, remainder_, quotientStep_, remainderStep_, divisor_;
+};
+
+// Where one edge bounds each row, from the region's first row down. With n the edge function
+// at column 0 less its threshold, a centre is inside when columnStep · x + n >= 0.
+template <typename T>
+class EdgeWalk {
+  public:
+    EdgeWalk(const Edge<T>& e, int firstRow)
+        : columnStep_(e.columnStep),
+          n_(e.start + e.rowStep * firstRow - e.threshold),
+          rowStep_(e.rowStep),
+          bound_(n_, e.rowStep,
+                 columnStep_ > 0   ? columnStep_
+                 : columnStep_ < 0 ? -columnStep_
+                                   : 1) {}
+
+    // Narrows [lo, hi) to this row's inside; false when nothing of the row is.
+    bool clip(T& lo, T& hi) const {
+        if (columnStep_ > 0) {
+            lo = std::max(lo, -bound_.value());  // x >= ceil(−n / columnStep)
+        } else if (columnStep_ < 0) {
+            hi = std::min(hi, bound_.value() + 1);  // x <= floor(n / −columnStep)
+        } else if (n_ < 0) {
+            return false;
+        }
+        return true;
+    }
+    void next() {
+        n_ += rowStep_;
+        bound_.next();
+    }
+
+  private:
+    T columnStep_, n_, rowStep_;
+    FloorWalk<T> bound_;
+};
 
 // A texture coordinate, in texels, as a plane over the region's pixel centres.
 struct TexelPlane {
@@ -312,9 +354,17 @@ void rasterise(const Fill& fill, const Triangle& tri) {
     const Corner(&c)[3] = tri.corners;
     const Edge<T> edges[3] = {makeEdge<T>(c[0], c[1]), makeEdge<T>(c[1], c[2]),
                               makeEdge<T>(c[2], c[0])};
-    for (int y = tri.region.rows.begin; y < tri.region.rows.end; ++y) {
-        const Span span = rowSpan(edges, y, tri.region.columns);
-        if (span.size() > 0) drawSpan(fill, tri, y, span);
+    const int firstRow = tri.region.rows.begin;
+    EdgeWalk<T> walks[3] = {{edges[0], firstRow}, {edges[1], firstRow}, {edges[2], firstRow}};
+    for (int y = firstRow; y < tri.region.rows.end; ++y) {
+        T lo = tri.region.columns.begin;
+        T hi = tri.region.columns.end;
+        bool any = true;
+        for (EdgeWalk<T>& walk : walks) {
+            any = walk.clip(lo, hi) && any;
+            walk.next();
+        }
+        if (any && lo < hi) drawSpan(fill, tri, y, {static_cast<int>(lo), static_cast<int>(hi)});
     }
 }
 
