@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/render/software/blend_row.h"
 #include "engine/render/software/pixel_math.h"
