@@ -262,33 +262,62 @@ uint32_t bilinearClamped(const Image& image, int64_t s, int64_t t) {
                      lerpTexel(top[x.second], bottom[x.second], y.weight), x.weight);
 }
 
+const uint32_t* topLeftTexel(const uint32_t* texels, int width, int64_t fs, int64_t ft) {
+    return texels + (ft >> kTexelBits) * width + (fs >> kTexelBits);
+}
+
 uint32_t bilinearInterior(const uint32_t* texels, int width, int64_t s, int64_t t) {
     const int64_t fs = s - kTexelHalf;
     const int64_t ft = t - kTexelHalf;
-    const uint32_t* top = texels + (ft >> kTexelBits) * width + (fs >> kTexelBits);
+    const uint32_t* top = topLeftTexel(texels, width, fs, ft);
     const uint32_t wx = weightOf(fs);
     const uint32_t wy = weightOf(ft);
-#if defined(__SSE2__)
-    // The two texels of each row side by side, a channel to each 16-bit lane.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(128);
-    const __m128i upper =
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
-    const __m128i lower =
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + width)), zero);
-    const __m128i down =
-        _mm_add_epi16(_mm_mullo_epi16(upper, _mm_set1_epi16(static_cast<short>(256 - wy))),
-                      _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(wy))));
-    const __m128i column = _mm_srli_epi16(_mm_add_epi16(down, half), 8);
-    const short a = static_cast<short>(256 - wx), b = static_cast<short>(wx);
-    const __m128i weighted = _mm_mullo_epi16(column, _mm_set_epi16(b, b, b, b, a, a, a, a));
-    const __m128i across = _mm_srli_epi16(
-        _mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), half), 8);
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(across, across)));
-#else
     return lerpTexel(lerpTexel(top[0], top[width], wy), lerpTexel(top[1], top[width + 1], wy), wx);
-#endif
 }
+
+#if defined(__SSE2__)
+// Two pixels at once, a channel to each 16-bit lane: the first pixel's in the low half of each
+// register, the second's in the high half. Arithmetic as lerpTexel's.
+void bilinearInteriorPair(const uint32_t* texels, int width, int64_t s, int64_t t, int64_t ds,
+                          int64_t dt, uint32_t* out) {
+    const int64_t fs[2] = {s - kTexelHalf, s + ds - kTexelHalf};
+    const int64_t ft[2] = {t - kTexelHalf, t + dt - kTexelHalf};
+    const uint32_t* a = topLeftTexel(texels, width, fs[0], ft[0]);
+    const uint32_t* b = topLeftTexel(texels, width, fs[1], ft[1]);
+    auto pair = [](const uint32_t* p) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    };
+    // Left texels of both pixels in one register, right texels in the other.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upper = _mm_unpacklo_epi32(pair(a), pair(b));
+    const __m128i lower = _mm_unpacklo_epi32(pair(a + width), pair(b + width));
+    const __m128i upperLeft = _mm_unpacklo_epi8(upper, zero);
+    const __m128i upperRight = _mm_unpackhi_epi8(upper, zero);
+    const __m128i lowerLeft = _mm_unpacklo_epi8(lower, zero);
+    const __m128i lowerRight = _mm_unpackhi_epi8(lower, zero);
+
+    const __m128i fractions = _mm_set_epi32(static_cast<int>(ft[1]), static_cast<int>(ft[0]),
+                                            static_cast<int>(fs[1]), static_cast<int>(fs[0]));
+    const __m128i weights32 = _mm_srli_epi32(
+        _mm_add_epi32(_mm_and_si128(fractions, _mm_set1_epi32(0xFFFFFF)), _mm_set1_epi32(0x8000)),
+        16);
+    const __m128i weights16 = _mm_packs_epi32(weights32, weights32);  // wx0 wx1 wy0 wy1 ...
+    const __m128i doubled = _mm_unpacklo_epi16(weights16, weights16);
+    const __m128i wx = _mm_unpacklo_epi32(doubled, doubled);
+    const __m128i wy = _mm_unpackhi_epi32(doubled, doubled);
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i half = _mm_set1_epi16(128);
+    auto lerp = [&](__m128i p, __m128i q, __m128i w) {
+        const __m128i sum =
+            _mm_add_epi16(_mm_mullo_epi16(p, _mm_sub_epi16(full, w)), _mm_mullo_epi16(q, w));
+        return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+    };
+    const __m128i left = lerp(upperLeft, lowerLeft, wy);
+    const __m128i right = lerp(upperRight, lowerRight, wy);
+    const __m128i mixed = lerp(left, right, wx);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mixed, mixed));
+}
+#endif
 
 // The pixels whose neighbours need clamping lie at either end of the span: the coordinates
 // are linear along it.
@@ -305,9 +334,13 @@ void sampleBilinear(const Image& image, int64_t s, int64_t t, int64_t ds, int64_
     const uint32_t* texels = image.pixels().data();
     int64_t si = s + ds * begin;
     int64_t ti = t + dt * begin;
-    for (int i = begin; i < end; ++i, si += ds, ti += dt) {
-        out[i] = bilinearInterior(texels, w, si, ti);
+    int i = begin;
+#if defined(__SSE2__)
+    for (; i + 2 <= end; i += 2, si += 2 * ds, ti += 2 * dt) {
+        bilinearInteriorPair(texels, w, si, ti, ds, dt, out + i);
     }
+#endif
+    for (; i < end; ++i, si += ds, ti += dt) out[i] = bilinearInterior(texels, w, si, ti);
 }
 
 std::vector<uint32_t>& scratch() {
