@@ -12,6 +12,7 @@
 #include "engine/render/sdl2/font_cache.h"
 #include "engine/render/sdl2/image_preloader.h"
 #include "engine/render/sdl2/text_rasterizer.h"
+#include "engine/render/software/triangles.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 
@@ -331,6 +332,11 @@ void Sdl2Renderer::drawDirect(const RenderQueue& queue, const software::PixelTar
     // The clear was queued in SDL; what SDL has queued must land before pixels are written here.
     SDL_RenderFlush(renderer_);
     const software::ClipRect clip{sdlClip.x, sdlClip.y, sdlClip.w, sdlClip.h};
+    corners_.resize(vertices_.size());
+    for (size_t i = 0; i < vertices_.size(); ++i) {
+        const SDL_Vertex& v = vertices_[i];
+        corners_[i] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+    }
     const int vertexCount = static_cast<int>(vertices_.size());
     bool sdlQueued = false;
     for (const DrawCommand& command : queue.commands()) {
@@ -339,7 +345,7 @@ void Sdl2Renderer::drawDirect(const RenderQueue& queue, const software::PixelTar
         if (texture && !known(texture)) continue;
         const software::Image* image = texture ? imageOf(texture) : nullptr;
         // The placeholder has no pixels of ours: all of it goes through SDL.
-        const bool blitted = !texture || image;
+        const bool ours = !texture || image;
 
         uint32_t pendingFirst = command.firstIndex, pendingCount = 0;
         auto sendPending = [&] {
@@ -353,19 +359,23 @@ void Sdl2Renderer::drawDirect(const RenderQueue& queue, const software::PixelTar
             }
             pendingCount = 0;
         };
-        auto holdBack = [&](uint32_t first, uint32_t count) {
-            if (pendingCount == 0) pendingFirst = first;
-            pendingCount += count;
-        };
 
         const uint32_t end = command.firstIndex + command.indexCount;
-        uint32_t i = command.firstIndex;
-        for (; i + 6 <= end; i += 6) {
+        for (uint32_t i = command.firstIndex; i < end;) {
+            // A quad's two triangles at a time; a strip's last triangle on its own.
+            const uint32_t count = end - i >= 6 ? 6 : end - i;
+            const int* indices = indices_.data() + i;
             software::Quad quad;
             quad.blend = command.blend;
-            if (!blitted || !readAxisAlignedQuad(vertices_.data(), indices_.data() + i, quad) ||
-                (image && !showsTexelsOneToOne(quad, image->width(), image->height()))) {
-                holdBack(i, 6);
+            const bool upright =
+                ours && count == 6 && readAxisAlignedQuad(vertices_.data(), indices, quad) &&
+                (!image || showsTexelsOneToOne(quad, image->width(), image->height()));
+            // The triangles take one colour; corners shaded apart are left to SDL.
+            const SDL_Color* colour = ours ? sharedColour(indices, count) : nullptr;
+            if (!upright && !colour) {
+                if (pendingCount == 0) pendingFirst = i;
+                pendingCount += count;
+                i += count;
                 continue;
             }
             sendPending();
@@ -373,17 +383,31 @@ void Sdl2Renderer::drawDirect(const RenderQueue& queue, const software::PixelTar
                 SDL_RenderFlush(renderer_);
                 sdlQueued = false;
             }
-            if (image) {
+            if (upright && image) {
                 software::drawQuad(target, clip, *image, quad);
-            } else {
+            } else if (upright) {
                 software::fillQuad(target, clip, quad);
+            } else {
+                software::drawTriangles(target, clip, image, corners_.data(), vertexCount, indices,
+                                        static_cast<int>(count),
+                                        {colour->r, colour->g, colour->b, colour->a}, command.blend,
+                                        software::Sampling::Bilinear);
             }
+            i += count;
         }
-        if (i < end) holdBack(i, end - i);
         sendPending();
         ++drawCalls_;
     }
     if (sdlQueued) SDL_RenderFlush(renderer_);
+}
+
+const SDL_Color* Sdl2Renderer::sharedColour(const int* indices, uint32_t count) const {
+    const SDL_Color& first = vertices_[static_cast<size_t>(indices[0])].color;
+    for (uint32_t k = 1; k < count; ++k) {
+        const SDL_Color& c = vertices_[static_cast<size_t>(indices[k])].color;
+        if (c.r != first.r || c.g != first.g || c.b != first.b || c.a != first.a) return nullptr;
+    }
+    return &first;
 }
 
 void Sdl2Renderer::present() {

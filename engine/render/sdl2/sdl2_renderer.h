@@ -8,7 +8,9 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/software/quad_blit.h"
+#include "engine/render/software/triangles.h"
 
+struct SDL_Color;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -86,6 +88,8 @@ class Sdl2Renderer : public Renderer {
     bool directTarget(software::PixelTarget& target);
     void drawDirect(const RenderQueue& queue, const software::PixelTarget& target,
                     const SDL_Rect& clip);
+    // The one colour of these corners, or null when they differ.
+    const SDL_Color* sharedColour(const int* indices, uint32_t count) const;
 
     SDL_Renderer* renderer_;
     SDL_Window* window_ = nullptr;
@@ -96,6 +100,7 @@ class Sdl2Renderer : public Renderer {
     std::unordered_set<Texture*> textures_;
     std::unordered_map<const Texture*, software::Image> images_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<software::TexturedVertex> corners_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
 };
