@@ -114,12 +114,11 @@ class FloorWalk {
           divisor_(divisor) {}
     T value() const { return quotient_; }
     void next() {
-        quotient_ += quotientStep_;
+        // Without a branch: whether the remainder carries is as good as random.
         remainder_ += remainderStep_;
-        if (remainder_ >= divisor_) {
-            remainder_ -= divisor_;
-            ++quotient_;
-        }
+        const T carry = remainder_ >= divisor_;
+        quotient_ += quotientStep_ + carry;
+        remainder_ -= carry * divisor_;
     }
 
   private:
