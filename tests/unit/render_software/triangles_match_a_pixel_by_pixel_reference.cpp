@@ -467,6 +467,32 @@ TEST(TrianglesSampling, BilinearAtTexelCentresIsNearest) {
     }
 }
 
+// Where the clip cuts a row decides which pixels of a span are sampled one at a time and which
+// two at a time; neither may change a pixel. Five eighths of a texel a pixel, from a quarter
+// pixel, keeps every coordinate exact, so any difference is the drawing's own.
+TEST(TrianglesSampling, WhereTheClipCutsARowChangesNoPixel) {
+    const Image image = makeImage(Picture::Partial);
+    const Mesh mesh = quad(2.25f, 3.25f, 2.25f + 12.8f, 3.25f + 9.6f);
+    auto drawClipped = [&](const ClipRect& clip) {
+        std::vector<uint32_t> canvas = makeCanvas();
+        drawTriangles(targetOf(canvas), clip, &image, mesh.vertices.data(),
+                      static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+                      static_cast<int>(mesh.indices.size()), kTint, BlendMode::Alpha,
+                      Sampling::Bilinear);
+        return canvas;
+    };
+    const std::vector<uint32_t> whole = drawClipped(kWholeTarget);
+    for (int left = 1; left <= 4; ++left) {
+        const std::vector<uint32_t> clipped = drawClipped(ClipRect{left, 0, kWidth, kHeight});
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = left; x < kWidth; ++x) {
+                EXPECT_EQ(clipped[canvasIndex(x, y)], whole[canvasIndex(x, y)])
+                    << "clip from x " << left << ", at x " << x << " y " << y;
+            }
+        }
+    }
+}
+
 // A plain half-transparent colour over a plain background shows any pixel drawn twice (a
 // darker line) and, against the shape's outline, any drawn not at all.
 TEST(TrianglesSharingEdges, EachPixelIsDrawnOnce) {
