@@ -9,6 +9,7 @@
 
 #include "engine/render/software/blend_row.h"
 #include "engine/render/software/pixel_math.h"
+#include "engine/render/software/target_region.h"
 
 namespace engine::software {
 
@@ -41,29 +42,6 @@ Image::Image(int width, int height, std::vector<uint32_t> pixels) {
 }
 
 namespace {
-
-// Half-open ranges of target pixels.
-struct Span {
-    int begin = 0;
-    int end = 0;
-    int size() const { return end - begin; }
-};
-
-struct Region {
-    Span columns;
-    Span rows;
-};
-
-bool usable(const PixelTarget& target) {
-    return target.pixels != nullptr && target.width > 0 && target.height > 0 &&
-           target.stride >= target.width;
-}
-
-Span intersect(int64_t begin, int64_t end, int64_t limit) {
-    const int64_t b = std::max<int64_t>(begin, 0);
-    const int64_t e = std::min<int64_t>(end, limit);
-    return b < e ? Span{static_cast<int>(b), static_cast<int>(e)} : Span{};
-}
 
 // The pixels whose centre lies in [lo, hi), within [within.begin, within.end). Doubles hold a
 // float and its half-pixel shift exactly, and the range is clamped before it becomes an int.
@@ -99,16 +77,11 @@ bool wellFormed(const Quad& q) {
 // What the quad covers of the target, clipped; empty for a quad that draws nothing.
 Region coveredRegion(const PixelTarget& target, const ClipRect& clip, const Quad& quad) {
     if (!usable(target) || !wellFormed(quad)) return {};
-    const Span clipColumns = intersect(clip.x, static_cast<int64_t>(clip.x) + clip.w, target.width);
-    const Span clipRows = intersect(clip.y, static_cast<int64_t>(clip.y) + clip.h, target.height);
-    Region region{coveredPixels(quad.x0, quad.x1, clipColumns),
-                  coveredPixels(quad.y0, quad.y1, clipRows)};
-    if (region.columns.size() <= 0 || region.rows.size() <= 0) return {};
+    const Region within = clipRegion(target, clip);
+    Region region{coveredPixels(quad.x0, quad.x1, within.columns),
+                  coveredPixels(quad.y0, quad.y1, within.rows)};
+    if (region.empty()) return {};
     return region;
-}
-
-uint32_t* targetRow(const PixelTarget& target, int y, int x) {
-    return target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + x;
 }
 
 bool isWhite(Color4B c) {

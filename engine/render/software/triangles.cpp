@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/software/blend_row.h"
+#include "engine/render/software/target_region.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -37,33 +38,10 @@ constexpr int64_t kTexelHalf = int64_t{1} << (kTexelBits - 1);
 constexpr double kFarthestTexel = 1073741824.0;      // 2^30
 constexpr double kSteepestGradient = 68719476736.0;  // 2^36 texels a pixel
 
-struct Span {
-    int begin = 0;
-    int end = 0;
-    int size() const { return end - begin; }
-};
-
-struct Region {
-    Span columns;
-    Span rows;
-    bool empty() const { return columns.size() <= 0 || rows.size() <= 0; }
-};
-
 struct Corner {
     int64_t x = 0, y = 0;
     float u = 0, v = 0;
 };
-
-bool usable(const PixelTarget& target) {
-    return target.pixels != nullptr && target.width > 0 && target.height > 0 &&
-           target.stride >= target.width;
-}
-
-Span intersect(int64_t begin, int64_t end, int64_t lo, int64_t hi) {
-    const int64_t b = std::max(begin, lo);
-    const int64_t e = std::min(end, hi);
-    return b < e ? Span{static_cast<int>(b), static_cast<int>(e)} : Span{};
-}
 
 bool snap(const TexturedVertex& v, Corner& out) {
     for (float f : {v.x, v.y, v.u, v.v}) {
@@ -449,9 +427,7 @@ void drawTriangles(const PixelTarget& target, const ClipRect& clip, const Image*
                    int indexCount, Color4B color, BlendMode blend, Sampling sampling) {
     if (!usable(target) || vertices == nullptr || indices == nullptr || color.a == 0) return;
     if (image != nullptr && (image->width() <= 0 || image->height() <= 0)) return;
-    const Region clipped{
-        intersect(clip.x, static_cast<int64_t>(clip.x) + clip.w, 0, target.width),
-        intersect(clip.y, static_cast<int64_t>(clip.y) + clip.h, 0, target.height)};
+    const Region clipped = clipRegion(target, clip);
     if (clipped.empty()) return;
     const Fill fill{&target, image, color, blend, sampling};
     for (int i = 0; indexCount - i >= 3; i += 3) {
