@@ -1,13 +1,17 @@
 // Axis-aligned quads drawn straight into a 640 × 960 target by the software blitter: the
 // screen-sized cases a frame's background and overlays cost, and a frame's worth of small
 // sprites from a mostly clear sheet. A plain memcpy of the screen is the floor to compare with.
+// Every case that blends runs once for each row kernel this processor has (BM_Case/SSE2,
+// BM_Case/AVX2, ...); --benchmark_filter=AVX2 picks one.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/render/software/quad_blit.h"
+#include "engine/render/software/row_kernels.h"
 
 namespace {
 
@@ -76,38 +80,32 @@ void BM_MemcpyFullScreen(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
-BENCHMARK(BM_MemcpyFullScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_OpaqueFullScreen(benchmark::State& state) {
     drawFullScreen(state, gradient(kWidth, kHeight, 255), fullScreen());
 }
-BENCHMARK(BM_OpaqueFullScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_HalfTransparentFullScreen(benchmark::State& state) {
     drawFullScreen(state, gradient(kWidth, kHeight, 60), fullScreen());
 }
-BENCHMARK(BM_HalfTransparentFullScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_HalfTransparentTintedFullScreen(benchmark::State& state) {
     Quad q = fullScreen();
     q.color = Color4B{200, 180, 255, 230};
     drawFullScreen(state, gradient(kWidth, kHeight, 60), q);
 }
-BENCHMARK(BM_HalfTransparentTintedFullScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_AdditiveFullScreen(benchmark::State& state) {
     Quad q = fullScreen();
     q.blend = BlendMode::Additive;
     drawFullScreen(state, gradient(kWidth, kHeight, 60), q);
 }
-BENCHMARK(BM_AdditiveFullScreen)->Unit(benchmark::kMicrosecond);
 
 // A half-size picture stretched over the screen; the argument is its alpha.
 void BM_ScaledTwiceFullScreen(benchmark::State& state) {
     drawFullScreen(state, gradient(kWidth / 2, kHeight / 2, static_cast<uint32_t>(state.range(0))),
                    fullScreen());
 }
-BENCHMARK(BM_ScaledTwiceFullScreen)->Arg(255)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 void BM_SmallSprites(benchmark::State& state) {
     constexpr int kSprites = 200;
@@ -134,7 +132,50 @@ void BM_SmallSprites(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
-BENCHMARK(BM_SmallSprites)->Unit(benchmark::kMicrosecond);
+
+using Case = void (*)(benchmark::State&);
+
+void underKernel(benchmark::State& state, RowKernel kernel, Case run) {
+    useRowKernel(kernel);
+    run(state);
+}
+
+void registerAll() {
+    // Copies alone: no row kernel takes part.
+    benchmark::RegisterBenchmark("BM_MemcpyFullScreen", BM_MemcpyFullScreen)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_OpaqueFullScreen", BM_OpaqueFullScreen)
+        ->Unit(benchmark::kMicrosecond);
+    const struct {
+        const char* name;
+        Case run;
+        std::vector<int64_t> args;
+    } blending[] = {
+        {"BM_HalfTransparentFullScreen", BM_HalfTransparentFullScreen, {}},
+        {"BM_HalfTransparentTintedFullScreen", BM_HalfTransparentTintedFullScreen, {}},
+        {"BM_AdditiveFullScreen", BM_AdditiveFullScreen, {}},
+        {"BM_ScaledTwiceFullScreen", BM_ScaledTwiceFullScreen, {255, 60}},
+        {"BM_SmallSprites", BM_SmallSprites, {}},
+    };
+    for (const auto& c : blending) {
+        for (const RowKernel kernel : kRowKernels) {
+            if (!rowKernelAvailable(kernel)) continue;
+            const std::string name = std::string(c.name) + "/" + rowKernelName(kernel);
+            benchmark::internal::Benchmark* b =
+                benchmark::RegisterBenchmark(name.c_str(), underKernel, kernel, c.run);
+            b->Unit(benchmark::kMicrosecond);
+            for (const int64_t arg : c.args) b->Arg(arg);
+        }
+    }
+}
 
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

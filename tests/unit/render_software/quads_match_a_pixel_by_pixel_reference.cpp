@@ -3,10 +3,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/render/software/blend_row.h"
 #include "engine/render/software/quad_blit.h"
+#include "engine/render/software/row_kernels.h"
 
 using namespace engine;
 using namespace engine::software;
@@ -66,6 +70,11 @@ struct Case {
     bool fill = false;
     bool emptyImage = false;
 };
+
+// A failing case names itself rather than printing its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 Quad quad(float x0, float y0, float x1, float y1, Color4B color = {},
           BlendMode blend = BlendMode::Alpha) {
@@ -229,10 +238,38 @@ std::vector<Case> cases() {
     };
 }
 
-class QuadAgainstReference : public testing::TestWithParam<Case> {};
+RowKernel kernelOf(RowKernel kernel) {
+    return kernel;
+}
+
+template <typename T>
+RowKernel kernelOf(const std::tuple<T, RowKernel>& param) {
+    return std::get<1>(param);
+}
+
+// Every kernel must give the reference's pixels: each test runs under each kernel the build and
+// the processor have, then puts back the one chosen at start.
+template <typename Param>
+class UnderEachKernel : public testing::TestWithParam<Param> {
+  protected:
+    void SetUp() override {
+        const RowKernel kernel = kernelOf(this->GetParam());
+        if (!useRowKernel(kernel)) GTEST_SKIP() << rowKernelName(kernel) << " is not available";
+    }
+    void TearDown() override { useRowKernel(chosen_); }
+
+  private:
+    RowKernel chosen_ = rowKernel();
+};
+
+std::string kernelName(const testing::TestParamInfo<RowKernel>& info) {
+    return rowKernelName(info.param);
+}
+
+class QuadAgainstReference : public UnderEachKernel<std::tuple<Case, RowKernel>> {};
 
 TEST_P(QuadAgainstReference, EveryPixelMatchesAndNothingOutsideTheTargetChanges) {
-    const Case& c = GetParam();
+    const Case& c = std::get<0>(GetParam());
     const Image image = c.emptyImage ? Image() : makeImage(c.alphas);
     std::vector<uint32_t> expected = makeCanvas();
     referenceDraw(expected, c, image);
@@ -255,8 +292,13 @@ TEST_P(QuadAgainstReference, EveryPixelMatchesAndNothingOutsideTheTargetChanges)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuadAgainstReference, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, QuadAgainstReference,
+                         testing::Combine(testing::ValuesIn(cases()),
+                                          testing::ValuesIn(kRowKernels)),
+                         [](const testing::TestParamInfo<std::tuple<Case, RowKernel>>& info) {
+                             return std::get<0>(info.param).name + "_" +
+                                    rowKernelName(std::get<1>(info.param));
+                         });
 
 TEST(QuadTarget, ANullOrNarrowTargetIsLeftAlone) {
     std::vector<uint32_t> pixels(64, kSentinel);
@@ -271,9 +313,11 @@ TEST(QuadTarget, ANullOrNarrowTargetIsLeftAlone) {
     for (uint32_t p : pixels) EXPECT_EQ(p, kSentinel);
 }
 
-// Every alpha, over assorted colours, in rows long enough for the four-pixel groups and a
+// Every alpha, over assorted colours, in rows long enough for the wide groups and a
 // remainder; the odd rows hold no clear or solid texel at all.
-TEST(QuadBlending, EveryAlphaMatchesTheReferenceForEachTintAndBlend) {
+class QuadBlending : public UnderEachKernel<RowKernel> {};
+
+TEST_P(QuadBlending, EveryAlphaMatchesTheReferenceForEachTintAndBlend) {
     constexpr int kLong = 259;
     constexpr int kRows = 32;
     std::vector<uint32_t> texels;
@@ -301,6 +345,92 @@ TEST(QuadBlending, EveryAlphaMatchesTheReferenceForEachTintAndBlend) {
             }
         }
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, QuadBlending, testing::ValuesIn(kRowKernels), kernelName);
+
+// Rows of every length a kernel splits differently: wholly in wide groups, with a group of
+// four left, with single pixels left, or too short for any group, starting on and off a group
+// boundary. Runs of eight clear, eight solid and four of each let the skips be taken and missed.
+class RowLengths : public UnderEachKernel<RowKernel> {
+  protected:
+    static constexpr int kLengths[] = {1, 3, 4, 7, 8, 9, 12, 15, 17, 259};
+    static constexpr int kLongest = 259 + 3;
+    // After the row, pixels that must stay as they were.
+    static constexpr int kAfter = 9;
+
+    static std::vector<uint32_t> texels(Texels kind) {
+        std::vector<uint32_t> row;
+        for (int x = 0; x < kLongest; ++x) {
+            uint32_t a = 1 + (x * 37 + 11) % 254;
+            if (kind == Texels::Any) {
+                const int run = x / 8 % 4;
+                a = run == 0 ? 0 : run == 1 ? 255 : run == 2 ? (x * 37) % 256 : x % 8 < 4 ? 0 : 255;
+            }
+            row.push_back((a << 24) | (hash(x, 0, 11) & 0xFFFFFF));
+        }
+        return row;
+    }
+    static std::vector<uint32_t> targetRow() {
+        std::vector<uint32_t> row;
+        for (int x = 0; x < kLongest + kAfter; ++x) row.push_back(hash(x, 1, 13));
+        return row;
+    }
+};
+
+TEST_P(RowLengths, BlendedRowsMatchTheReferenceAndStopAtTheirEnd) {
+    for (const Texels kind : {Texels::Any, Texels::Translucent}) {
+        const std::vector<uint32_t> src = texels(kind);
+        for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+            for (const Color4B tint : {kWhite, kTint, kTintedHalf}) {
+                for (const int start : {0, 3}) {
+                    for (const int length : kLengths) {
+                        std::vector<uint32_t> pixels = targetRow();
+                        std::vector<uint32_t> expected = pixels;
+                        for (int x = 0; x < length; ++x) {
+                            expected[x] = referenceBlend(referenceTint(src[start + x], tint),
+                                                         expected[x], blend);
+                        }
+                        blendRow(pixels.data(), src.data() + start, length, tint, blend, kind);
+                        ASSERT_EQ(pixels, expected)
+                            << "length " << length << " from " << start << " tint alpha "
+                            << int(tint.a) << " blend " << int(blend) << " translucent "
+                            << (kind == Texels::Translucent);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_P(RowLengths, FilledRowsMatchTheReferenceAndStopAtTheirEnd) {
+    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+        for (const Color4B color : {kTint, kTintedHalf, Color4B{9, 9, 9, 0}}) {
+            const uint32_t colour = argb(color.a, color.r, color.g, color.b);
+            for (const int length : kLengths) {
+                std::vector<uint32_t> pixels = targetRow();
+                std::vector<uint32_t> expected = pixels;
+                for (int x = 0; x < length; ++x) {
+                    expected[x] = referenceBlend(colour, expected[x], blend);
+                }
+                fillRow(pixels.data(), length, color, blend);
+                ASSERT_EQ(pixels, expected) << "length " << length << " colour alpha "
+                                            << int(color.a) << " blend " << int(blend);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, RowLengths, testing::ValuesIn(kRowKernels), kernelName);
+
+// A processor with AVX2 must get it without being asked, or the frame quietly costs more.
+TEST(RowKernels, TheWidestAvailableIsChosen) {
+    RowKernel widest = RowKernel::Plain;
+    for (const RowKernel kernel : kRowKernels) {
+        if (rowKernelAvailable(kernel)) widest = kernel;
+    }
+    EXPECT_EQ(rowKernel(), widest);
+    EXPECT_TRUE(rowKernelAvailable(RowKernel::Plain));
 }
 
 }  // namespace
