@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// One pixel's arithmetic, channel by channel, exactly as the row kernels do it four at a time.
+// One pixel's arithmetic, channel by channel, exactly as the row kernels do it four or eight at
+// a time.
 namespace engine::software {
 
 // v / 255 rounded down, without a division, for 0 <= v < 65535 (65535 itself comes out one
