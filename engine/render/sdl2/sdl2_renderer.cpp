@@ -12,6 +12,7 @@
 #include "engine/render/sdl2/font_cache.h"
 #include "engine/render/sdl2/image_preloader.h"
 #include "engine/render/sdl2/text_rasterizer.h"
+#include "engine/render/software/target_region.h"
 #include "engine/render/software/triangles.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
@@ -258,7 +259,9 @@ void Sdl2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect vie
     drawCalls_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    software::PixelTarget direct;
+    const bool drawsDirect = directTarget(direct);
+    if (!drawsDirect) SDL_RenderClear(renderer_);
 
     const float outW = static_cast<float>(outputWidth()), outH = static_cast<float>(outputHeight());
     if (frameSize.width <= 0 || frameSize.height <= 0) frameSize = {outW, outH};
@@ -286,8 +289,7 @@ void Sdl2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect vie
     }
     indices_.assign(queue.indices().begin(), queue.indices().end());
 
-    software::PixelTarget direct;
-    if (directTarget(direct)) {
+    if (drawsDirect) {
         drawDirect(queue, direct, clip);
     } else {
         for (const DrawCommand& command : queue.commands()) {
@@ -329,9 +331,12 @@ bool Sdl2Renderer::directTarget(software::PixelTarget& target) {
 
 void Sdl2Renderer::drawDirect(const RenderQueue& queue, const software::PixelTarget& target,
                               const SDL_Rect& sdlClip) {
-    // The clear was queued in SDL; what SDL has queued must land before pixels are written here.
+    // What SDL has queued must land before pixels are written here.
     SDL_RenderFlush(renderer_);
     const software::ClipRect clip{sdlClip.x, sdlClip.y, sdlClip.w, sdlClip.h};
+    clearOutside(target, openingPicturesCover(queue, target, clip)
+                             ? software::clipRegion(target, clip)
+                             : software::Region{});
     corners_.resize(vertices_.size());
     for (size_t i = 0; i < vertices_.size(); ++i) {
         const SDL_Vertex& v = vertices_[i];
@@ -399,6 +404,56 @@ void Sdl2Renderer::drawDirect(const RenderQueue& queue, const software::PixelTar
         ++drawCalls_;
     }
     if (sdlQueued) SDL_RenderFlush(renderer_);
+}
+
+bool Sdl2Renderer::openingPicturesCover(const RenderQueue& queue,
+                                        const software::PixelTarget& target,
+                                        const software::ClipRect& clip) const {
+    const software::Region whole = software::clipRegion(target, clip);
+    if (whole.empty() || queue.commands().empty()) return false;
+    const DrawCommand& first = queue.commands().front();
+    const software::Image* image = first.texture ? imageOf(first.texture) : nullptr;
+    if (!image || !image->opaque() || first.blend != BlendMode::Alpha) return false;
+    // A few rectangles that do not overlap and add up to the clip's area tile it.
+    constexpr int kMostTiles = 4;
+    software::Region tiles[kMostTiles];
+    int count = 0;
+    int64_t area = 0;
+    const int64_t wanted = static_cast<int64_t>(whole.columns.size()) * whole.rows.size();
+    const uint32_t end = first.firstIndex + first.indexCount;
+    for (uint32_t i = first.firstIndex; i + 6 <= end && count < kMostTiles; i += 6) {
+        software::Quad quad;
+        if (!readAxisAlignedQuad(vertices_.data(), indices_.data() + i, quad) ||
+            !showsTexelsOneToOne(quad, image->width(), image->height()) ||
+            !(quad.color == Color4B{255, 255, 255, 255}) ||
+            !std::isfinite(quad.u0 + quad.u1 + quad.v0 + quad.v1))
+            return false;
+        const software::Region tile = software::coveredRegion(target, clip, quad);
+        if (tile.empty()) continue;
+        for (int k = 0; k < count; ++k) {
+            const software::Region& t = tiles[k];
+            if (tile.columns.begin < t.columns.end && t.columns.begin < tile.columns.end &&
+                tile.rows.begin < t.rows.end && t.rows.begin < tile.rows.end)
+                return false;
+        }
+        tiles[count++] = tile;
+        area += static_cast<int64_t>(tile.columns.size()) * tile.rows.size();
+        if (area == wanted) return true;
+    }
+    return false;
+}
+
+void Sdl2Renderer::clearOutside(const software::PixelTarget& target, const software::Region& kept) {
+    constexpr uint32_t kBlack = 0xFF000000u;
+    for (int y = 0; y < target.height; ++y) {
+        uint32_t* row = software::targetRow(target, y, 0);
+        if (kept.empty() || y < kept.rows.begin || y >= kept.rows.end) {
+            std::fill_n(row, target.width, kBlack);
+        } else {
+            std::fill_n(row, kept.columns.begin, kBlack);
+            std::fill_n(row + kept.columns.end, target.width - kept.columns.end, kBlack);
+        }
+    }
 }
 
 const SDL_Color* Sdl2Renderer::sharedColour(const int* indices, uint32_t count) const {

@@ -8,6 +8,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/software/quad_blit.h"
+#include "engine/render/software/target_region.h"
 #include "engine/render/software/triangles.h"
 
 struct SDL_Color;
@@ -88,6 +89,12 @@ class Sdl2Renderer : public Renderer {
     bool directTarget(software::PixelTarget& target);
     void drawDirect(const RenderQueue& queue, const software::PixelTarget& target,
                     const SDL_Rect& clip);
+    // True when the frame opens with opaque pictures that tile the clip, so the clear under
+    // them would be overwritten anyway.
+    bool openingPicturesCover(const RenderQueue& queue, const software::PixelTarget& target,
+                              const software::ClipRect& clip) const;
+    // Black everywhere but `kept` (empty: everywhere).
+    static void clearOutside(const software::PixelTarget& target, const software::Region& kept);
     // The one colour of these corners, or null when they differ.
     const SDL_Color* sharedColour(const int* indices, uint32_t count) const;
 

@@ -74,7 +74,8 @@ bool wellFormed(const Quad& q) {
     return allFinite({q.x0, q.y0, q.x1, q.y1}) && q.x0 < q.x1 && q.y0 < q.y1;
 }
 
-// What the quad covers of the target, clipped; empty for a quad that draws nothing.
+}  // namespace
+
 Region coveredRegion(const PixelTarget& target, const ClipRect& clip, const Quad& quad) {
     if (!usable(target) || !wellFormed(quad)) return {};
     const Region within = clipRegion(target, clip);
@@ -83,6 +84,8 @@ Region coveredRegion(const PixelTarget& target, const ClipRect& clip, const Quad
     if (region.empty()) return {};
     return region;
 }
+
+namespace {
 
 bool isWhite(Color4B c) {
     return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;

@@ -39,6 +39,9 @@ inline Region clipRegion(const PixelTarget& target, const ClipRect& clip) {
             intersect(clip.y, static_cast<int64_t>(clip.y) + clip.h, 0, target.height)};
 }
 
+// The pixels drawQuad and fillQuad cover of `quad`, clipped; empty for a quad that draws nothing.
+Region coveredRegion(const PixelTarget& target, const ClipRect& clip, const Quad& quad);
+
 inline uint32_t* targetRow(const PixelTarget& target, int y, int x) {
     return target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + x;
 }
