@@ -56,6 +56,9 @@ void start(std::vector<std::string> fullPaths) {
     std::lock_guard<std::mutex> lock(p.mutex);
     if (p.started || fullPaths.empty()) return;
     p.started = true;
+    // SDL_image sets up its PNG reader on first use; done here, before the thread, so that the
+    // two threads never race to do it.
+    IMG_Init(IMG_INIT_PNG);
     for (std::string& path : fullPaths) p.pictures.push_back({std::move(path)});
     p.thread = std::thread([&p] { p.run(); });
 }
