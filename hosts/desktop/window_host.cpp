@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -461,6 +462,15 @@ class WindowSession {
     bool firstFrameDone_ = false;
 };
 
+// The video driver SDL chose when it draws nowhere and nobody asked for it by name, or null.
+const char* windowlessDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+        return nullptr;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && std::strcmp(asked, driver) == 0 ? nullptr : driver;
+}
+
 // Everything the window needs, torn down in the reverse order whatever happens in between.
 class WindowEngine {
   public:
@@ -472,6 +482,15 @@ class WindowEngine {
             return false;
         }
         sdl_ = true;
+        // Without a display SDL settles for a driver that draws nowhere: the game would run
+        // unseen until its time ran out. Only someone who asked for such a driver gets it.
+        if (const char* nowhere = windowlessDriver()) {
+            std::fprintf(stderr,
+                         "milkatos: cannot open a window (no display: SDL found only its \"%s\" "
+                         "video driver); --headless runs without a display\n",
+                         nowhere);
+            return false;
+        }
         window_ =
             SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              o.width, o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

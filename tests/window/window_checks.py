@@ -345,6 +345,22 @@ def both_renderers(program):
                       f"{seen}")
 
 
+def no_display(program):
+    """Without a display the program says so and stops, instead of playing unseen."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+    with tempfile.TemporaryDirectory(prefix="milkatos-no-display-") as save:
+        try:
+            done = subprocess.run([program, "--save-dir", save], env=env, capture_output=True,
+                                  text=True, timeout=60)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program kept running without a display")
+    if done.returncode != 1 or "cannot open a window" not in done.stderr:
+        raise Failure(f"exit {done.returncode}, stderr {done.stderr!r}")
+    if "--headless" not in done.stderr:
+        raise Failure(f"the message does not point to --headless: {done.stderr!r}")
+
+
 def read(path):
     try:
         with open(path, encoding="utf-8") as f:
@@ -355,7 +371,7 @@ def read(path):
 
 CHECKS = {f.__name__: f for f in (title_and_icon, tilt_gauge, finger_circles, paused_cover,
                                   mute_persists, screenshot_folder, fullscreen, phone_services,
-                                  recorded_session, both_renderers)}
+                                  recorded_session, both_renderers, no_display)}
 
 
 def main():
