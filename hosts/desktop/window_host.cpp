@@ -552,7 +552,6 @@ int runWindowed(const WindowOptions& options) {
     WindowEngine host;
     if (!host.open(options)) return 1;
     if (!options.app->run()) {
-        engine::image_preloader::finish();
         std::fprintf(stderr, "milkatos: the game did not start\n");
         return 1;
     }

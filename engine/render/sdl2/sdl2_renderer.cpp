@@ -114,23 +114,30 @@ bool Sdl2Renderer::loadTexture(Texture& texture, const std::string& fullPath, fl
     SDL_Surface* image = image_preloader::take(fullPath);
     if (!image) image = IMG_Load(fullPath.c_str());
     if (!image) return false;
-    if (software_) {
-        const int w = image->w, h = image->h;
-        keepImage(texture, image);
-        SDL_FreeSurface(image);
-        if (!imageOf(&texture)) return false;
-        adopt(texture, w, h, contentScale, nullptr);
-        return true;
-    }
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, image);
     const int w = image->w, h = image->h;
+    SDL_Texture* handle = nullptr;
+    const bool stored = storePixels(texture, image, handle);
     SDL_FreeSurface(image);
-    if (!handle) return false;
+    if (!stored) return false;
+    adopt(texture, w, h, contentScale, handle);
+    return true;
+}
+
+bool Sdl2Renderer::storePixels(Texture& texture, SDL_Surface* pixels, SDL_Texture*& handle) {
+    handle = nullptr;
+    if (software_) {
+        keepImage(texture, pixels);
+        return imageOf(&texture) != nullptr;
+    }
+    handle = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (handle) readyForDrawing(handle);
+    return handle != nullptr;
+}
+
+void Sdl2Renderer::readyForDrawing(SDL_Texture* handle) {
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     // Pictures and text are drawn at other sizes than their pixels when the window is scaled.
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    adopt(texture, w, h, contentScale, handle);
-    return true;
 }
 
 void Sdl2Renderer::keepImage(Texture& texture, SDL_Surface* pixels) {
@@ -157,8 +164,7 @@ SDL_Texture* Sdl2Renderer::textureFromImage(const software::Image& image) {
                           image.width(), image.height());
     if (!handle) return nullptr;
     SDL_UpdateTexture(handle, nullptr, image.pixels().data(), image.width() * 4);
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    readyForDrawing(handle);
     return handle;
 }
 
@@ -233,15 +239,7 @@ TextImage Sdl2Renderer::renderText(const std::string& text, const std::string& f
     SDL_Texture* handle = nullptr;
     auto* texture = new Texture();
     if (SDL_Surface* surface = w > 0 ? rasterizeText(font, text, {255, 255, 255, 255}) : nullptr) {
-        if (software_) {
-            keepImage(*texture, surface);
-        } else {
-            handle = SDL_CreateTextureFromSurface(renderer_, surface);
-            if (handle) {
-                SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-            }
-        }
+        storePixels(*texture, surface, handle);
         SDL_FreeSurface(surface);
     }
     adopt(*texture, std::max(w, 1), std::max(h, 1), contentScale, handle);
@@ -366,9 +364,9 @@ void Sdl2Renderer::drawDirect(const RenderQueue& queue, const software::PixelTar
         };
 
         const uint32_t end = command.firstIndex + command.indexCount;
-        for (uint32_t i = command.firstIndex; i < end;) {
-            // A quad's two triangles at a time; a strip's last triangle on its own.
-            const uint32_t count = end - i >= 6 ? 6 : end - i;
+        // A quad's two triangles at a time; a strip's last triangle on its own.
+        for (uint32_t i = command.firstIndex, count = 0; i < end; i += count) {
+            count = std::min<uint32_t>(end - i, 6);
             const int* indices = indices_.data() + i;
             software::Quad quad;
             quad.blend = command.blend;
@@ -376,11 +374,10 @@ void Sdl2Renderer::drawDirect(const RenderQueue& queue, const software::PixelTar
                 ours && count == 6 && readAxisAlignedQuad(vertices_.data(), indices, quad) &&
                 (!image || showsTexelsOneToOne(quad, image->width(), image->height()));
             // The triangles take one colour; corners shaded apart are left to SDL.
-            const SDL_Color* colour = ours ? sharedColour(indices, count) : nullptr;
+            const SDL_Color* colour = ours && !upright ? sharedColour(indices, count) : nullptr;
             if (!upright && !colour) {
                 if (pendingCount == 0) pendingFirst = i;
                 pendingCount += count;
-                i += count;
                 continue;
             }
             sendPending();
@@ -398,7 +395,6 @@ void Sdl2Renderer::drawDirect(const RenderQueue& queue, const software::PixelTar
                                         {colour->r, colour->g, colour->b, colour->a}, command.blend,
                                         software::Sampling::Bilinear);
             }
-            i += count;
         }
         sendPending();
         ++drawCalls_;

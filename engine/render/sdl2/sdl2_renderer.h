@@ -80,6 +80,10 @@ class Sdl2Renderer : public Renderer {
     // The SDL texture for a command, made from the kept pixels the first time in software.
     SDL_Texture* handleFor(Texture* texture);
     SDL_Texture* placeholderTexture();
+    // A picture's or label's pixels for drawing: kept here in software (SDL gets none yet),
+    // else made into an SDL texture in `handle`. False when neither could be made.
+    bool storePixels(Texture& texture, SDL_Surface* pixels, SDL_Texture*& handle);
+    static void readyForDrawing(SDL_Texture* handle);
     // Software: the pixels kept for a picture or label, or null.
     const software::Image* imageOf(const Texture* texture) const;
     void keepImage(Texture& texture, SDL_Surface* pixels);
