@@ -11,33 +11,30 @@
 #include "engine/render/software/blend_row.h"
 #include "engine/render/software/quad_blit.h"
 #include "engine/render/software/row_kernels.h"
+#include "sentinel_canvas.h"
 
 using namespace engine;
 using namespace engine::software;
 
 namespace {
 
+using milkatos::test::argb;
+using milkatos::test::hash;
+using milkatos::test::kHalf;
+using milkatos::test::kTint;
+using milkatos::test::kTintedHalf;
+using milkatos::test::kWhite;
+
 constexpr int kWidth = 17;
 constexpr int kHeight = 13;
-// Sentinel columns on either side of every row and one sentinel row above and below.
-constexpr int kPad = 3;
-constexpr int kStride = kWidth + 2 * kPad;
-constexpr uint32_t kSentinel = 0xDEADBEEF;
+using Canvas = milkatos::test::SentinelCanvas<kWidth, kHeight>;
+constexpr int kPad = Canvas::kPad;
+constexpr int kStride = Canvas::kStride;
+constexpr uint32_t kSentinel = Canvas::kSentinel;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 const ClipRect kClip{1, 2, 14, 10};
 const ClipRect kWholeTarget{-5, -5, 100, 100};
-
-uint32_t hash(uint32_t x, uint32_t y, uint32_t salt) {
-    uint32_t h = x * 0x9E3779B1u ^ (y + salt) * 0x85EBCA77u;
-    h ^= h >> 15;
-    h *= 0xC2B2AE3Du;
-    return h ^ (h >> 13);
-}
-
-uint32_t argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
-    return (a << 24) | (r << 16) | (g << 8) | b;
-}
 
 enum class Alphas { Opaque, Partial, Translucent, Clear };
 
@@ -168,20 +165,9 @@ void referenceDraw(std::vector<uint32_t>& canvas, const Case& c, const Image& im
     }
 }
 
-// Sentinels around the target; inside it, assorted colours and alphas, many of them bright
-// enough for additive blending to saturate.
 std::vector<uint32_t> makeCanvas() {
-    std::vector<uint32_t> canvas(static_cast<size_t>(kStride) * (kHeight + 2), kSentinel);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) canvas[(y + 1) * kStride + kPad + x] = hash(x, y, 3);
-    }
-    return canvas;
+    return Canvas::make();
 }
-
-const Color4B kWhite{};
-const Color4B kTint{200, 100, 50, 255};
-const Color4B kHalf{255, 255, 255, 128};
-const Color4B kTintedHalf{90, 250, 160, 77};
 
 std::vector<Case> cases() {
     const BlendMode add = BlendMode::Additive;
@@ -275,7 +261,7 @@ TEST_P(QuadAgainstReference, EveryPixelMatchesAndNothingOutsideTheTargetChanges)
     referenceDraw(expected, c, image);
 
     std::vector<uint32_t> actual = makeCanvas();
-    const PixelTarget target{actual.data() + kStride + kPad, kWidth, kHeight, kStride};
+    const PixelTarget target = Canvas::targetOf(actual);
     if (c.fill) {
         fillQuad(target, c.clip, c.quad);
     } else {
@@ -285,9 +271,8 @@ TEST_P(QuadAgainstReference, EveryPixelMatchesAndNothingOutsideTheTargetChanges)
     for (int row = 0; row < kHeight + 2; ++row) {
         for (int column = 0; column < kStride; ++column) {
             const size_t i = static_cast<size_t>(row) * kStride + column;
-            EXPECT_EQ(actual[i], expected[i])
-                << "at x " << column - kPad << " y " << row - 1 << std::hex << ": 0x" << actual[i]
-                << " instead of 0x" << expected[i];
+            EXPECT_EQ(actual[i], expected[i]) << Canvas::place(i) << std::hex << ": 0x" << actual[i]
+                                              << " instead of 0x" << expected[i];
         }
     }
 }

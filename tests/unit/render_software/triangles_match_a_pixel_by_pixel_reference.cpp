@@ -10,40 +10,32 @@
 
 #include "engine/render/software/quad_blit.h"
 #include "engine/render/software/triangles.h"
+#include "sentinel_canvas.h"
 
 using namespace engine;
 using namespace engine::software;
 
 namespace {
 
+using milkatos::test::argb;
+using milkatos::test::hash;
+using milkatos::test::kHalf;
+using milkatos::test::kTint;
+using milkatos::test::kTintedHalf;
+using milkatos::test::kWhite;
+
 constexpr int kWidth = 24;
 constexpr int kHeight = 20;
-// Sentinel columns on either side of every row and one sentinel row above and below.
-constexpr int kPad = 3;
-constexpr int kStride = kWidth + 2 * kPad;
-constexpr uint32_t kSentinel = 0xDEADBEEF;
+using Canvas = milkatos::test::SentinelCanvas<kWidth, kHeight>;
+constexpr int kPad = Canvas::kPad;
+constexpr int kStride = Canvas::kStride;
+constexpr uint32_t kSentinel = Canvas::kSentinel;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr double kPi = 3.14159265358979323846;
 
 const ClipRect kClip{1, 2, 21, 16};
 const ClipRect kWholeTarget{-5, -5, 100, 100};
-
-const Color4B kWhite{};
-const Color4B kTint{200, 100, 50, 255};
-const Color4B kHalf{255, 255, 255, 128};
-const Color4B kTintedHalf{90, 250, 160, 77};
-
-uint32_t hash(uint32_t x, uint32_t y, uint32_t salt) {
-    uint32_t h = x * 0x9E3779B1u ^ (y + salt) * 0x85EBCA77u;
-    h ^= h >> 15;
-    h *= 0xC2B2AE3Du;
-    return h ^ (h >> 13);
-}
-
-uint32_t argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
-    return (a << 24) | (r << 16) | (g << 8) | b;
-}
 
 uint32_t ch(uint32_t p, int shift) {
     return (p >> shift) & 0xFF;
@@ -222,7 +214,7 @@ Point snapped(const TexturedVertex& v) {
 }
 
 size_t canvasIndex(int x, int y) {
-    return static_cast<size_t>(y + 1) * kStride + kPad + x;
+    return Canvas::index(x, y);
 }
 
 // Draws the case into canvas; covered marks every pixel a triangle covers.
@@ -275,18 +267,12 @@ void referenceDraw(std::vector<uint32_t>& canvas, std::vector<bool>& covered, co
     }
 }
 
-// Sentinels around the target; inside it, assorted colours and alphas, many of them bright
-// enough for additive blending to saturate.
 std::vector<uint32_t> makeCanvas() {
-    std::vector<uint32_t> canvas(static_cast<size_t>(kStride) * (kHeight + 2), kSentinel);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) canvas[canvasIndex(x, y)] = hash(x, y, 3);
-    }
-    return canvas;
+    return Canvas::make();
 }
 
 PixelTarget targetOf(std::vector<uint32_t>& canvas) {
-    return {canvas.data() + kStride + kPad, kWidth, kHeight, kStride};
+    return Canvas::targetOf(canvas);
 }
 
 void draw(std::vector<uint32_t>& canvas, const Case& c, const Image& image) {
@@ -399,8 +385,8 @@ TEST_P(TrianglesAgainstReference, EveryPixelMatchesAndNothingOutsideTheTargetCha
             const int slack = covered[i] ? c.slack : 0;
             EXPECT_TRUE(within(actual[i], expected[i], slack) ||
                         within(actual[i], alternative[i], slack))
-                << "at x " << column - kPad << " y " << row - 1 << std::hex << ": 0x" << actual[i]
-                << " instead of 0x" << expected[i];
+                << Canvas::place(i) << std::hex << ": 0x" << actual[i] << " instead of 0x"
+                << expected[i];
         }
     }
 }
