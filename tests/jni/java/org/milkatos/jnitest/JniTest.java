@@ -149,12 +149,18 @@ public final class JniTest {
         GameRenderer.nativeKeyBack(); // stage 9 to the title
         seconds(3);
 
+        // The stroke that catches him plays the fall and the hit; which comes first depends on
+        // whether he is caught before the frame the head touches down or in that very frame.
         List<String> sounds = soundsPlayed();
         int down = sounds.indexOf("se_hero_down.wav false");
-        int hit = down < 0 ? -1 : sounds.subList(down, sounds.size()).indexOf("se_metalhit.wav false");
-        int clear = hit < 0 ? -1 : sounds.subList(down + hit, sounds.size()).indexOf("se_clear.wav false");
-        check(down >= 0 && hit > 0 && clear > 0 && sounds.lastIndexOf("se_clear.wav false") == down + hit + clear,
-                "stage 8's clear plays the hero's fall, the press's hit and the clear once, in that order " + sounds);
+        int clear = sounds.indexOf("se_clear.wav false");
+        int stroke = down < 0 ? -1 : sounds.subList(0, down).lastIndexOf("se_button.wav false");
+        boolean hitInStroke = stroke >= 0 && clear > down
+                && sounds.subList(stroke, clear).contains("se_metalhit.wav false");
+        check(down >= 0 && hitInStroke && sounds.lastIndexOf("se_hero_down.wav false") == down
+                        && sounds.lastIndexOf("se_clear.wav false") == clear,
+                "stage 8's clear plays the hero's fall and the hit of the same stroke, then the clear, each once "
+                        + sounds);
     }
 
     /** The facades no screen calls, through the test-only native methods of FacadeProbe. */
