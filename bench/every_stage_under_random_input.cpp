@@ -9,8 +9,8 @@
 #include "engine/scene/director.h"
 #include "game/framework/game.h"
 #include "game/scenes/game_factory.h"
-#include "hosts/desktop/monkey.h"
-#include "hosts/desktop/step_player.h"
+#include "hosts/desktop/script/monkey.h"
+#include "hosts/desktop/script/step_player.h"
 #include "support/stage_stand.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <cstdio>
 
-#include "hosts/desktop/headless_run.h"
-#include "hosts/desktop/options.h"
-#include "hosts/desktop/window_run.h"
+#include "hosts/desktop/headless/headless_run.h"
+#include "hosts/desktop/common/options.h"
+#include "hosts/desktop/window/window_run.h"
 
 int main(int argc, char** argv) {
     const desktop::ParsedOptions parsed =

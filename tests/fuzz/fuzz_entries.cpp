@@ -14,8 +14,8 @@
 #include "engine/data/property_list.h"
 #include "game/persistence/inventory.h"
 #include "game/persistence/save_data.h"
-#include "hosts/desktop/options.h"
-#include "hosts/desktop/script_reader.h"
+#include "hosts/desktop/common/options.h"
+#include "hosts/desktop/script/script_reader.h"
 
 namespace milkatos::fuzz {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/input/touch_delegate.h"
 #include "engine/platform/view.h"
 #include "engine/scene/director.h"
-#include "hosts/desktop/script_reader.h"
-#include "hosts/desktop/session_recorder.h"
-#include "hosts/desktop/step_player.h"
+#include "hosts/desktop/script/script_reader.h"
+#include "hosts/desktop/script/session_recorder.h"
+#include "hosts/desktop/script/step_player.h"
 #include "support/engine_fixture.h"
 
 namespace {

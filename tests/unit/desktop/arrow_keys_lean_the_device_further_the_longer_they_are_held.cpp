@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hosts/desktop/window_input.h"
+#include "hosts/desktop/window/window_tilt.h"
 
 using desktop::WindowTilt;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/desktop/options.h"
+#include "hosts/desktop/common/options.h"
 
 namespace {
 

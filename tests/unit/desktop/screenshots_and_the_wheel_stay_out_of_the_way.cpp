@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/desktop/picture_folder.h"
-#include "hosts/desktop/wheel_pinch.h"
+#include "hosts/desktop/window/picture_folder.h"
+#include "hosts/desktop/window/wheel_pinch.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/input/touch_delegate.h"
 #include "engine/platform/view.h"
 #include "engine/scene/director.h"
-#include "hosts/desktop/gesture_steps.h"
-#include "hosts/desktop/step_player.h"
+#include "hosts/desktop/script/gesture_steps.h"
+#include "hosts/desktop/script/step_player.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/desktop/script_reader.h"
+#include "hosts/desktop/script/script_reader.h"
 
 namespace {
 

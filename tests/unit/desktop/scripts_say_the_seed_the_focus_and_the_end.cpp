@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/director.h"
-#include "hosts/desktop/script_reader.h"
-#include "hosts/desktop/step_player.h"
+#include "hosts/desktop/script/script_reader.h"
+#include "hosts/desktop/script/step_player.h"
 #include "support/engine_fixture.h"
 
 namespace {

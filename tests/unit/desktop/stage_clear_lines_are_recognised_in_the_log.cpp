@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hosts/desktop/clear_watch.h"
+#include "hosts/desktop/headless/clear_watch.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "game/platform/game_center.h"
 #include "game/platform/java_bridge.h"
 #include "game/platform/social_center.h"
-#include "hosts/desktop/desktop_services.h"
-#include "hosts/desktop/share_address.h"
+#include "hosts/desktop/window/desktop_services.h"
+#include "hosts/desktop/window/share_address.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "hosts/desktop/monkey.h"
+#include "hosts/desktop/script/monkey.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/input/keypad_dispatcher.h"
 #include "game/util/highpass_filter.h"
-#include "hosts/desktop/window_shake.h"
+#include "hosts/desktop/window/window_shake.h"
 
 using desktop::WindowShake;
 using desktop::WindowTilt;

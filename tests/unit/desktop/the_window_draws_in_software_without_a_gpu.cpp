@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/desktop/options.h"
-#include "hosts/desktop/renderer_choice.h"
+#include "hosts/desktop/common/options.h"
+#include "hosts/desktop/window/renderer_choice.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "hosts/desktop/window_input.h"
+#include "hosts/desktop/window/window_fingers.h"
 
 // The window's fingers with every event they send kept in order.
 struct FingerEvent {

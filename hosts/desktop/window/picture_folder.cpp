@@ -1,0 +1,35 @@
+#include "hosts/desktop/window/picture_folder.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace desktop {
+
+std::string screenshotFolder(const char* xdgPictures, const char* home) {
+    if (xdgPictures && *xdgPictures) return std::string(xdgPictures) + "/milkatos";
+    const std::string base = home && *home ? home : "/tmp";
+    return base + "/Pictures/milkatos";
+}
+
+std::string screenshotFolder() {
+    return screenshotFolder(std::getenv("XDG_PICTURES_DIR"), std::getenv("HOME"));
+}
+
+std::string nextScreenshotPath(const std::string& folder, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) {
+        error = "cannot make the screenshot folder " + folder;
+        return "";
+    }
+    for (int n = 1;; ++n) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/milkatos-screenshot-%03d.png", n);
+        const std::string path = folder + name;
+        if (!fs::exists(path, ec)) return path;
+    }
+}
+
+}  // namespace desktop

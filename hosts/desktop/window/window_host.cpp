@@ -1,0 +1,564 @@
+#include "hosts/desktop/window/window_host.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/sdl2/sdl2_audio.h"
+#include "engine/audio/sound_engine.h"
+#include "engine/base/clock.h"
+#include "engine/base/event_log.h"
+#include "engine/base/ref.h"
+#include "engine/data/user_default.h"
+#include "engine/platform/application.h"
+#include "engine/platform/view.h"
+#include "engine/render/sdl2/image_preloader.h"
+#include "engine/render/sdl2/sdl2_renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "game/platform/java_bridge.h"
+#include "hosts/desktop/window/desktop_opener.h"
+#include "hosts/desktop/window/desktop_services.h"
+#include "hosts/desktop/window/picture_folder.h"
+#include "hosts/desktop/script/session_recorder.h"
+#include "hosts/desktop/window/wheel_pinch.h"
+#include "hosts/desktop/window/window_icon.h"
+#include "hosts/desktop/window/window_fingers.h"
+#include "hosts/desktop/window/window_tilt.h"
+#include "hosts/desktop/window/window_overlay.h"
+#include "hosts/desktop/window/window_shake.h"
+
+// SDL 2 opens D-Bus (screen saver, input methods) and never shuts it down; the leak checker
+// reads this list when the program is built with it.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+namespace desktop {
+namespace {
+
+// Catching up after a stall (a dragged window, a debugger) would replay it at full speed.
+constexpr double kMaxLagSeconds = 0.25;
+constexpr const char* kMutedKey = "DesktopSoundMuted";
+// The reading handed to the game, in steps of a millionth of a g: finer than any sensor, and
+// a tilt eased back to rest reaches it exactly instead of creeping towards it for ever.
+constexpr double kReadingSteps = 1e6;
+// Closer to lying flat than this, the gauge has nothing to show.
+constexpr double kFlatTolerance = 0.01;
+
+double quantised(double g) {
+    return std::round(g * kReadingSteps) / kReadingSteps;
+}
+
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+int keepMapped(dl_phdr_info* info, size_t, void*) {
+    if (info->dlpi_name && info->dlpi_name[0])
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
+// Graphics drivers that SDL unloads at quit would take their pointers to memory they still hold
+// with them, and leak checkers would report that memory; the process ends right after anyway.
+void keepLibrariesMappedUntilExit() {
+    dl_iterate_phdr(keepMapped, nullptr);
+}
+
+std::vector<std::string> stringArguments(std::initializer_list<JavaArg> args) {
+    std::vector<std::string> texts;
+    for (const JavaArg& a : args) {
+        if (a.kind == JavaArg::Kind::String) texts.push_back(a.text);
+    }
+    return texts;
+}
+
+class WindowSession {
+  public:
+    WindowSession(SDL_Window* window, engine::Sdl2Renderer& renderer, engine::Application& app,
+                  SessionRecorder* recorder)
+        : window_(window),
+          renderer_(renderer),
+          app_(app),
+          recorder_(recorder),
+          fingers_([this](engine::TouchDispatcher::Phase phase, int id, engine::Point pixel) {
+              touch(phase, id, pixel);
+          }),
+          wheel_([this](engine::TouchDispatcher::Phase phase, int id, engine::Point pixel) {
+              touch(phase, id, pixel);
+          }),
+          overlay_(SDL_GetRenderer(window)),
+          services_(openWithDesktop,
+                    [this](const std::string& text) { overlay_.note(text, secondsNow()); }) {
+        JavaBridge::setStandIn(
+            [this](const char* className, const char* method, std::initializer_list<JavaArg> args) {
+                services_.call(className, method, stringArguments(args));
+            });
+        muted_ = engine::UserDefault::shared().getBoolForKey(kMutedKey);
+        applyMute();
+    }
+
+    ~WindowSession() { JavaBridge::setStandIn(nullptr); }
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    void run(double maxSeconds) {
+        const auto now = secondsNow;
+        const double start = now();
+        double nextFrame = start;
+        while (!quit_) {
+            handleEvents();
+            if (quit_) break;
+            wheel_.update(now());
+            reapOpeners();
+            engine::Director& director = engine::Director::shared();
+            const double interval = director.getAnimationInterval();
+            if (director.isAnimating()) {
+                frame(interval);
+            } else {
+                if (overlayStale_) redrawStill();
+                // Paused in the background, the time limit still counts.
+                if (maxSeconds > 0 && now() - start >= maxSeconds) break;
+                SDL_WaitEventTimeout(nullptr, 100);
+                nextFrame = now();
+                continue;
+            }
+            if (maxSeconds > 0 && now() - start >= maxSeconds) break;
+            nextFrame += interval;
+            const double wait = nextFrame - now();
+            if (wait > 0)
+                SDL_Delay(static_cast<Uint32>(wait * 1000));
+            else if (wait < -kMaxLagSeconds)
+                nextFrame = now();
+        }
+        endLog();
+        if (recorder_) recorder_->finish();
+        if (!inBackground_) app_.applicationDidEnterBackground();
+    }
+
+  private:
+    void frame(double interval) {
+        const WindowTilt::Reading g = tilt_.step(interval);
+        const WindowTilt::Reading raw = shake_.step(g);
+        reading_ = {quantised(raw.x), quantised(raw.y), quantised(raw.z)};
+        engine::Director& director = engine::Director::shared();
+        if (recorder_) recorder_->accel(reading_.x, reading_.y, reading_.z);
+        director.setAccelerometerReading(reading_.x, reading_.y, reading_.z);
+        director.stepFrame(engine::Clock::kFrameDelta);
+        // The first screen is up: a preloaded picture it did not take is not wanted.
+        if (!firstFrameDone_) engine::image_preloader::finish();
+        firstFrameDone_ = true;
+        if (recorder_) recorder_->frame();
+        fingers_.frameDone();
+        // The screenshot is the game's own picture, without the marks drawn over it.
+        if (screenshotWanted_) {
+            screenshotWanted_ = false;
+            saveScreenshot();
+        }
+        drawOverlay();
+        renderer_.present();
+    }
+
+    void saveScreenshot() {
+        std::string error;
+        const std::string path = nextScreenshotPath(screenshotFolder(), error);
+        if (path.empty()) {
+            std::fprintf(stderr, "milkatos: %s\n", error.c_str());
+            overlay_.note("スクリーンショットを保存できません\n(the screenshot was not saved)",
+                          secondsNow());
+        } else if (renderer_.savePng(path)) {
+            std::fprintf(stderr, "milkatos: screenshot saved to %s\n", path.c_str());
+        }
+    }
+
+    void redrawStill() {
+        engine::Director::shared().drawCurrentFrame();
+        drawOverlay();
+        renderer_.present();
+    }
+
+    void drawOverlay() {
+        WindowOverlay::State state;
+        state.paused = inBackground_;
+        state.muted = muted_;
+        state.attitude.x = reading_.x;
+        state.attitude.y = reading_.y;
+        state.attitude.z = reading_.z;
+        state.attitude.shaking = shake_.isShaking();
+        const bool flat = std::abs(reading_.x) < kFlatTolerance &&
+                          std::abs(reading_.y) < kFlatTolerance && reading_.z < -1 + kFlatTolerance;
+        state.attitude.shown = tilt_.lean() > 0 || !flat || state.attitude.shaking;
+        // The finger under the pointer needs no mark of its own, unless others are down too.
+        const bool onlyThePointer = fingersDown_.size() == 1 && fingersDown_.count(0) == 1;
+        if (!onlyThePointer) {
+            for (const auto& [id, pixel] : fingersDown_) state.fingers.push_back(pixel);
+        }
+        const double now = secondsNow();
+        overlay_.draw(state, now);
+        overlayStale_ = overlay_.hasNote(now);
+    }
+
+    // Every finger of the mouse, the keyboard and the wheel reaches the game through here.
+    void touch(engine::TouchDispatcher::Phase phase, int id, engine::Point pixel) {
+        using Phase = engine::TouchDispatcher::Phase;
+        engine::Director& director = engine::Director::shared();
+        director.queueTouch(phase, id, pixel);
+        if (phase == Phase::Began || phase == Phase::Moved) {
+            fingersDown_[id] = pixel;
+        } else {
+            fingersDown_.erase(id);
+        }
+        if (recorder_) {
+            recorder_->touch(phase, id, engine::View::shared().pixelToDesignView(pixel),
+                             director.getWinSize().height);
+        }
+    }
+
+    void backKey() {
+        engine::Director::shared().queueBackKey();
+        if (recorder_) recorder_->back();
+    }
+
+    void note(const char* comment) {
+        if (recorder_) recorder_->comment(comment);
+    }
+
+    void endLog() {
+        if (!engine::EventLog::isOn()) return;
+        const uint64_t frames = engine::Director::shared().getFrameCount();
+        engine::Clock::setFrame(frames);
+        engine::EventLog::write("end " + std::to_string(frames));
+        engine::EventLog::off();
+    }
+
+    void applyMute() { Mix_MasterVolume(muted_ ? 0 : MIX_MAX_VOLUME); }
+
+    void toggleMute() {
+        muted_ = !muted_;
+        applyMute();
+        engine::UserDefault& defaults = engine::UserDefault::shared();
+        defaults.setBoolForKey(kMutedKey, muted_);
+        defaults.flush();
+        overlay_.note(muted_ ? "音を消しました (M)\n(sound off)" : "音を出します (M)\n(sound on)",
+                      secondsNow());
+        if (!engine::Director::shared().isAnimating()) redrawStill();
+    }
+
+    void toggleFullscreen() {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            std::fprintf(stderr, "milkatos: cannot switch fullscreen: %s\n", SDL_GetError());
+        updateFrameSize();
+    }
+
+    void wheel(const SDL_MouseWheelEvent& w) {
+        // A finger of the mouse or the keyboard is down: the wheel would take its id.
+        if (!wheel_.isActive() && !fingersDown_.empty()) return;
+        const int notches = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -w.y : w.y;
+        wheel_.turn(toPixels(w.mouseX, w.mouseY), notches, secondsNow());
+    }
+
+    void updateFrameSize() {
+        engine::View::shared().setFrameSize(static_cast<float>(renderer_.outputWidth()),
+                                            static_cast<float>(renderer_.outputHeight()));
+    }
+
+    // Window coordinates to drawable pixels (they differ on high-density screens).
+    engine::Point toPixels(int x, int y) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        const float sx = w > 0 ? static_cast<float>(renderer_.outputWidth()) / w : 1;
+        const float sy = h > 0 ? static_cast<float>(renderer_.outputHeight()) / h : 1;
+        return {x * sx, y * sy};
+    }
+
+    void handleEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    quit_ = true;
+                    break;
+                case SDL_WINDOWEVENT:
+                    windowEvent(e.window);
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT) wheel_.end();
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        fingers_.press(toPixels(e.button.x, e.button.y), shiftKeys_ != 0,
+                                       ctrlKeys_ != 0);
+                    break;
+                case SDL_MOUSEMOTION:
+                    fingers_.move(toPixels(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        fingers_.release(toPixels(e.button.x, e.button.y));
+                    break;
+                case SDL_MOUSEWHEEL:
+                    wheel(e.wheel);
+                    break;
+                case SDL_KEYDOWN:
+                    key(e.key.keysym.sym, true, e.key.repeat != 0, e.key.keysym.mod);
+                    break;
+                case SDL_KEYUP:
+                    key(e.key.keysym.sym, false, false, e.key.keysym.mod);
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+
+    void windowEvent(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                updateFrameSize();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                if (!engine::Director::shared().isAnimating()) redrawStill();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                if (inBackground_) break;
+                // The recording's 'unfocus' cancels the fingers itself when it is played.
+                if (recorder_) recorder_->focus(false);
+                fingers_.cancelAll();
+                wheel_.cancel();
+                inBackground_ = true;
+                app_.applicationDidEnterBackground();
+                redrawStill();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                if (!inBackground_) break;
+                if (recorder_) recorder_->focus(true);
+                inBackground_ = false;
+                app_.applicationWillEnterForeground();
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                quit_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+
+    static void holdModifier(unsigned& keys, unsigned bit, bool down) {
+        keys = down ? (keys | bit) : (keys & ~bit);
+    }
+
+    // Modifiers are followed in event order: SDL's own state is already that of the last
+    // event pumped, which may come after the click being handled.
+    void arrow(WindowTilt::Arrow which, bool down, bool repeat, const char* name) {
+        tilt_.setArrow(which, down);
+        if (repeat) return;
+        note((std::string(name) + (down ? " held" : " let go")).c_str());
+    }
+
+    void key(SDL_Keycode code, bool down, bool repeat, Uint16 modifiers) {
+        switch (code) {
+            case SDLK_LEFT:
+                arrow(WindowTilt::Left, down, repeat, "left arrow");
+                return;
+            case SDLK_RIGHT:
+                arrow(WindowTilt::Right, down, repeat, "right arrow");
+                return;
+            case SDLK_UP:
+                arrow(WindowTilt::Up, down, repeat, "up arrow");
+                return;
+            case SDLK_DOWN:
+                arrow(WindowTilt::Down, down, repeat, "down arrow");
+                return;
+            case SDLK_LSHIFT:
+            case SDLK_RSHIFT:
+                holdModifier(shiftKeys_, code == SDLK_LSHIFT ? 1 : 2, down);
+                if (!down && shiftKeys_ == 0) fingers_.shiftReleased();
+                return;
+            case SDLK_LCTRL:
+            case SDLK_RCTRL:
+                holdModifier(ctrlKeys_, code == SDLK_LCTRL ? 1 : 2, down);
+                if (down && !repeat) fingers_.ctrlPressed();
+                return;
+            default:
+                break;
+        }
+        if (!down || repeat) return;
+        switch (code) {
+            case SDLK_u:
+                tilt_.turnUpsideDown();
+                note("U: upside down");
+                break;
+            case SDLK_f:
+                tilt_.layFlat();
+                note("F: flat");
+                break;
+            case SDLK_s:
+                shake_.start();
+                note("S: shake");
+                break;
+            case SDLK_t: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                fingers_.quickTap(toPixels(x, y));
+                note("T: quick tap");
+                break;
+            }
+            case SDLK_SPACE:
+                fingers_.repressHeld();
+                note("Space: Shift fingers press again");
+                break;
+            case SDLK_ESCAPE:
+            case SDLK_BACKSPACE:
+                backKey();
+                break;
+            case SDLK_m:
+                toggleMute();
+                break;
+            case SDLK_F11:
+                toggleFullscreen();
+                break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+                if (modifiers & KMOD_ALT) toggleFullscreen();
+                break;
+            case SDLK_F12:
+                screenshotWanted_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+
+    SDL_Window* window_;
+    engine::Sdl2Renderer& renderer_;
+    engine::Application& app_;
+    SessionRecorder* recorder_;
+    WindowFingers fingers_;
+    WheelPinch wheel_;
+    WindowOverlay overlay_;
+    DesktopServices services_;
+    WindowTilt tilt_;
+    WindowShake shake_;
+    WindowTilt::Reading reading_;
+    std::map<int, engine::Point> fingersDown_;
+    bool muted_ = false;
+    bool overlayStale_ = false;
+    unsigned shiftKeys_ = (SDL_GetModState() & KMOD_SHIFT) ? 1 : 0;
+    unsigned ctrlKeys_ = (SDL_GetModState() & KMOD_CTRL) ? 1 : 0;
+    bool quit_ = false;
+    bool inBackground_ = false;
+    bool screenshotWanted_ = false;
+    bool firstFrameDone_ = false;
+};
+
+// The video driver SDL chose when it draws nowhere and nobody asked for it by name, or null.
+const char* windowlessDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+        return nullptr;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && std::strcmp(asked, driver) == 0 ? nullptr : driver;
+}
+
+// Everything the window needs, torn down in the reverse order whatever happens in between.
+class WindowEngine {
+  public:
+    bool open(const WindowOptions& o) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr,
+                         "milkatos: cannot open a window (%s); --headless runs without a display\n",
+                         SDL_GetError());
+            return false;
+        }
+        sdl_ = true;
+        // Without a display SDL settles for a driver that draws nowhere: the game would run
+        // unseen until its time ran out. Only someone who asked for such a driver gets it.
+        if (const char* nowhere = windowlessDriver()) {
+            std::fprintf(stderr,
+                         "milkatos: cannot open a window (no display: SDL found only its \"%s\" "
+                         "video driver); --headless runs without a display\n",
+                         nowhere);
+            return false;
+        }
+        window_ =
+            SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             o.width, o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            std::fprintf(stderr, "milkatos: cannot open a window: %s\n", SDL_GetError());
+            return false;
+        }
+        if (SDL_Surface* icon = makeWindowIcon()) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        }
+        renderer_ = engine::Sdl2Renderer::createForWindow(window_, o.software);
+        if (!renderer_) return false;
+        engine::SoundEngine::shared().setBackend(engine::Sdl2Audio::tryCreate());
+        engine::View::shared().setFrameSize(static_cast<float>(renderer_->outputWidth()),
+                                            static_cast<float>(renderer_->outputHeight()));
+        engine::Renderer::setCurrent(renderer_.get());
+        engine::Director::shared().setRenderer(renderer_.get());
+        if (o.recorder) {
+            engine::Clock::useFixedStep();
+        } else {
+            engine::Clock::useRealTime();
+        }
+        return true;
+    }
+
+    ~WindowEngine() {
+        engine::Director& director = engine::Director::shared();
+        director.reset();
+        director.setRenderer(nullptr);
+        engine::TextureCache::shared().removeAllTextures();
+        engine::AutoreleasePool::shared().drain();
+        engine::SoundEngine::shared().setBackend(nullptr);
+        engine::image_preloader::finish();
+        if (renderer_) engine::Renderer::setCurrent(nullptr);
+        renderer_.reset();
+        if (window_) SDL_DestroyWindow(window_);
+        if (!sdl_) return;
+        keepLibrariesMappedUntilExit();
+        SDL_Quit();
+    }
+
+    SDL_Window* window() const { return window_; }
+    engine::Sdl2Renderer& renderer() const { return *renderer_; }
+
+  private:
+    bool sdl_ = false;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<engine::Sdl2Renderer> renderer_;
+};
+
+}  // namespace
+
+int runWindowed(const WindowOptions& options) {
+    if (!options.app) {
+        std::fprintf(stderr, "milkatos: no application to run in the window\n");
+        return 1;
+    }
+    WindowEngine host;
+    if (!host.open(options)) return 1;
+    if (!options.app->run()) {
+        std::fprintf(stderr, "milkatos: the game did not start\n");
+        return 1;
+    }
+    WindowSession session(host.window(), host.renderer(), *options.app, options.recorder);
+    session.run(options.maxSeconds);
+    return 0;
+}
+
+}  // namespace desktop
