@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/app/launch_hook_setup.h"
 #include "game/app/resource_choice.h"
+#include "game/framework/app_events.h"
 #include "game/persistence/inventory.h"
 #include "game/persistence/save_data.h"
 #include "game/platform/advertising_controller.h"
@@ -22,8 +23,6 @@
 
 namespace {
 constexpr float kDesignHeight = 480;
-constexpr const char* kComeToBackground = "my_event_come_to_background";
-constexpr const char* kComeToForeground = "my_event_come_to_foreground";
 
 // The first scene over the root: the title, or the stage a launch hook asked for.
 engine::Scene* firstScreen() {
@@ -89,7 +88,7 @@ void GameApp::startScenes() {
 
 void GameApp::applicationDidEnterBackground() {
     engine::Director::shared().stopAnimation();
-    engine::NotificationCenter::shared().postNotification(kComeToBackground);
+    engine::NotificationCenter::shared().postNotification(kComeToBackgroundNotification);
     engine::SoundEngine& sound = engine::SoundEngine::shared();
     sound.pauseBackgroundMusic();
     sound.pauseAllEffects();
@@ -101,7 +100,7 @@ void GameApp::applicationDidEnterBackground() {
 void GameApp::applicationWillEnterForeground() {
     SocialCenter::askLINEAvailable();
     AdvertisingController::_splashAdShown = false;
-    engine::NotificationCenter::shared().postNotification(kComeToForeground);
+    engine::NotificationCenter::shared().postNotification(kComeToForegroundNotification);
     engine::Director::shared().startAnimation();
     engine::SoundEngine& sound = engine::SoundEngine::shared();
     sound.resumeBackgroundMusic();

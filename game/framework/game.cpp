@@ -13,6 +13,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame.h"
+#include "game/framework/app_events.h"
 #include "game/framework/game_delegate.h"
 #include "game/framework/game_proc.h"
 #include "game/framework/run_state.h"
@@ -42,6 +43,12 @@ constexpr TopButton kTopButtons[] = {
     {Game::kAdButtonTag, {80, 0, 32, 32}, {296, 408}},
 };
 
+// Pauses the timers and actions of `node` and of everything on it.
+void holdStill(engine::Node* node) {
+    node->pauseSchedulerAndActions();
+    for (engine::Node* child : node->getChildren()) holdStill(child);
+}
+
 void dropUnusedPictures() {
     engine::SpriteFrameCache::shared().removeUnusedSpriteFrames();
     engine::TextureCache::shared().removeUnusedTextures();
@@ -65,6 +72,9 @@ bool Game::init(GameProc* host, int stageIndex) {
     initInventory();
     engine::NotificationCenter::shared().addObserver(
         this, callfuncO_selector(Game::listenInventoryUpdate), Inventory::kUpdateNotification,
+        nullptr);
+    engine::NotificationCenter::shared().addObserver(
+        this, callfuncO_selector(Game::listenComeToBackground), kComeToBackgroundNotification,
         nullptr);
     scheduleUpdate();
     schedule(schedule_selector(Game::updateTime), kClockInterval);
@@ -122,7 +132,7 @@ void Game::buttonDown(engine::Ref* sender) {
 
 void Game::backToStageSelect() {
     if (delegate_) delegate_->gameBackToStageSelect(this);
-    setState(kStateFinished);
+    giveupGame();
 }
 
 void Game::openTweetDialog() {
@@ -150,6 +160,7 @@ void Game::addBackgrounds(engine::Node* parent, const char* upperFile, const cha
 }
 
 void Game::setState(int s) {
+    if (state == kStateFinished) return;
     const int from = state;
     StateHolder::setState(s);
     if (engine::EventLog::isOn()) {
@@ -160,6 +171,14 @@ void Game::setState(int s) {
 
 void Game::startGame() {
     setState(state + 1);
+}
+
+void Game::giveupGame() {
+    setState(kStateFinished);
+    setTouchEnabled(false);
+    setAccelerometerEnabled(false);
+    loopSounds_.stopAll();
+    holdStill(this);
 }
 
 void Game::setScore(long long score) {

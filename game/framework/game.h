@@ -93,14 +93,21 @@ class Game : public engine::Layer, protected StateHolder, public ModalLayerDeleg
     bool onTouchBegan(engine::Touch* touch) override;
 
     // The stage's own state changes, also written to the event log as
-    // "stage N state FROM TO" so scripted runs can follow a stage.
+    // "stage N state FROM TO" so scripted runs can follow a stage. State 105 is final: a change
+    // asked for after it (the end of an animation that was under way) is ignored.
     void setState(int s);
     void nextState() { setState(state + 1); }
 
     // Called by the host when its entry fade is over: state 0 becomes 1.
     void startGame();
-    // Ends the stage without an outcome.
-    void giveupGame() { setState(kStateFinished); }
+    // Ends the stage without an outcome, as leaving it does: state 105, no more touches or
+    // tilts, and the timers and actions of the stage and of everything on it stop where they
+    // are, so nothing under way reaches an outcome or plays a sound while the screen fades out.
+    void giveupGame();
+    // The app goes to the background, where it may be ended: a clear whose letters or dialogs
+    // are still showing (state 101 to 103) is stored now, as state 104 would store it, and state
+    // 104 does not store it again.
+    void listenComeToBackground(engine::Ref* object);
     // Autoreleased; calls nextPhase() on this stage, for the ends of action sequences.
     engine::FiniteTimeAction* createNextPhaseAction();
     void showAd(bool visible);
@@ -172,6 +179,9 @@ class Game : public engine::Layer, protected StateHolder, public ModalLayerDeleg
     bool openResultDialog();
     bool showTimeAttackTotal();
     void reportOutcome();
+    // Each stores at most once per stage.
+    void storeClear();
+    void storeTimeAttackBest(long long total);
     void reportProgress();
     void openDialog(ModalLayer* dialog);
 
@@ -183,6 +193,8 @@ class Game : public engine::Layer, protected StateHolder, public ModalLayerDeleg
     long long score_ = 0;
     int gameOverReason_ = 0;
     bool isNextStage_ = false;
+    bool clearStored_ = false;
+    bool timeAttackBestStored_ = false;
     engine::Menu* topMenu_ = nullptr;
     engine::Menu* itemMenu_ = nullptr;
     engine::Sprite* itemHighlight_ = nullptr;

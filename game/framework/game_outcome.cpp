@@ -101,6 +101,15 @@ bool Game::openResultDialog() {
 
 bool Game::showTimeAttackTotal() {
     const long long total = timeAttackTotal(RunState::timeAttackTime);
+    storeTimeAttackBest(total);
+    ClearTimeDialog* dialog = engine::create<ClearTimeDialog>(total, keysOf(host_));
+    if (dialog) openDialog(dialog);
+    return dialog != nullptr;
+}
+
+void Game::storeTimeAttackBest(long long total) {
+    if (timeAttackBestStored_) return;
+    timeAttackBestStored_ = true;
     SaveData* save = SaveData::sharedSaveData();
     const long long best = save->getLongLongForKey(GameCenter::kBoardTimeAttack);
     // No best yet is stored as 0; a negative one could never be beaten.
@@ -108,15 +117,27 @@ bool Game::showTimeAttackTotal() {
         GameCenter::reportScore(GameCenter::kBoardTimeAttack, total);
         save->setLongLongForKey(GameCenter::kBoardTimeAttack, total);
     }
-    ClearTimeDialog* dialog = engine::create<ClearTimeDialog>(total, keysOf(host_));
-    if (dialog) openDialog(dialog);
-    return dialog != nullptr;
+}
+
+void Game::listenComeToBackground(engine::Ref*) {
+    if (state != kStateCleared && state != kStateTimeAttackTotal) return;
+    storeClear();
+    // The run's clock stopped at the clear, so its total is already what the dialog will show.
+    if (currentStage_ == kLastStageIndex && RunState::isTimeAttacking) {
+        storeTimeAttackBest(timeAttackTotal(RunState::timeAttackTime));
+    }
+}
+
+void Game::storeClear() {
+    if (clearStored_) return;
+    clearStored_ = true;
+    reportProgress();
+    Inventory::sharedInstance()->commit();
 }
 
 void Game::reportOutcome() {
     if (getGameClear()) {
-        reportProgress();
-        Inventory::sharedInstance()->commit();
+        storeClear();
         if (delegate_) delegate_->gameFinishGameClear(this, true);
     } else if (delegate_) {
         delegate_->gameFinishGameOver(this, true);

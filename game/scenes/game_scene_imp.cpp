@@ -128,9 +128,13 @@ void GameSceneImp::finishStage(bool skipResult) {
 }
 
 // Once the stage is cleared its result sequence runs to the end: leaving here would lose the
-// clear, which is stored only when the dialogs hand over.
+// clear, which is stored only when the dialogs hand over. A stage left stops at once, so that
+// nothing under way (a defeat, a finger lifted under the fade) reaches an outcome.
 bool GameSceneImp::onBackKeyClicked() {
-    if (mode == kPlaying && game_->state < Game::kStateCleared) setMode(kGivingUp);
+    if (mode == kPlaying && game_->state < Game::kStateCleared) {
+        game_->giveupGame();
+        setMode(kGivingUp);
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@ Header lines (comments anywhere in the file, one directive each):
   # exit: N            the exit status (default 0); with a status other than 0, stdout is empty
   # expect: EVENT      an event line that must appear; the expect lines must appear in this order
   # reject: EVENT      an event line that must not appear
+  # once: EVENT        an event line that must appear exactly once
   # stderr: TEXT       TEXT must appear in what the program wrote on stderr
   # twice: identical   run a second time; both logs must be byte for byte the same
   # screenshot: WxH    pass --screenshot to a temporary file, which must be a WxH PNG; add
@@ -38,7 +39,7 @@ def read_directives(path):
     directives = []
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
-            m = re.match(r"^\s*#\s*(flags|script|exit|expect|reject|stderr|twice|screenshot|saved|unsaved):\s?(.*?)\s*$", line)
+            m = re.match(r"^\s*#\s*(flags|script|exit|expect|reject|once|stderr|twice|screenshot|saved|unsaved):\s?(.*?)\s*$", line)
             if m:
                 directives.append((m.group(1), m.group(2), number))
     return directives
@@ -181,6 +182,10 @@ def check(program, path, extra):
             hit = next((l for l in lines if matches(value, l)), None)
             if hit is not None:
                 problems.append(f"line {number}: rejected event appeared: {hit}")
+        elif kind == "once":
+            hits = sum(1 for l in lines if matches(value, l))
+            if hits != 1:
+                problems.append(f"line {number}: '{value}' appeared {hits} times, not once")
         elif kind == "stderr" and value not in err:
             problems.append(f"line {number}: stderr lacks '{value}'")
         elif kind in ("saved", "unsaved"):

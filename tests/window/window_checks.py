@@ -172,6 +172,31 @@ def mute_persists(program):
             game.kill()
 
 
+def saved_text(save, name):
+    try:
+        with open(os.path.join(save, name), encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except OSError:
+        return ""
+
+
+def closing_at_the_result_keeps_the_clear(program):
+    """The window closed while a first clear's letters show: the clear is stored as it goes."""
+    with Display() as d:
+        save = os.path.join(d.dir, "save")
+        game = Game(d, program, ["--stage", "1", "--save-dir", save])
+        try:
+            game.click(*game.point(48, 112))
+            game.wait_log("stage 1 state 1 101")
+            game.quit()
+        finally:
+            game.kill()
+        if "stage 1 state 101 104" in game.log():
+            raise Failure("the result dialog closed before the window did; nothing was tested")
+        if "<BoardStageProgress>1</BoardStageProgress>" not in saved_text(save, "savedata.xml"):
+            raise Failure("the clear was lost when the window closed at its result")
+
+
 def png_size(path):
     with open(path, "rb") as f:
         head = f.read(24)
@@ -371,7 +396,8 @@ def read(path):
 
 CHECKS = {f.__name__: f for f in (title_and_icon, tilt_gauge, finger_circles, paused_cover,
                                   mute_persists, screenshot_folder, fullscreen, phone_services,
-                                  recorded_session, both_renderers, no_display)}
+                                  recorded_session, both_renderers, no_display,
+                                  closing_at_the_result_keeps_the_clear)}
 
 
 def main():

@@ -169,7 +169,10 @@ void Stage9::update(float dt) {
 
 // --- The defeat -------------------------------------------------------------------------------
 
+// The fall's end moves the stage on only from the fall itself: a stage left meanwhile stays left.
 void Stage9::fallHero() {
     dropThroughTrapdoorAfter(kDoorOpenDelay, trapDoor_, kOpenTrapDoorRect, hero_, kFallingHeroZ,
-                             kFall, [this] { setState(kStateFallen); });
+                             kFall, [this] {
+                                 if (state == kStateFalling) setState(kStateFallen);
+                             });
 }
