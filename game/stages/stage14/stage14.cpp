@@ -123,7 +123,6 @@ void Stage14::update(float dt) {
 void Stage14::updateWallCrack(float) {
     switch (wallStage_) {
         case kCrackStart:
-            wallHits_ = 0;
             wallStage_ = kCrackWhole;
             break;
         case kCrackWhole:
@@ -153,7 +152,6 @@ void Stage14::openWall() {
 
 void Stage14::updateFloorCrack(float) {
     if (floorStage_ == kCrackStart) {
-        floorHits_ = 0;
         floorStage_ = kCrackWhole;
         return;
     }

@@ -40,19 +40,26 @@ bool Rock::onTouchBegan(engine::Touch* touch) {
 void Rock::onTouchMoved(engine::Touch* touch) {
     if (state != kStateMovable) return;
     const float offset = strokeOffset(touch);
-    if (getPosition().x + offset < kOpenX) {
-        engine::RetainGuard keep(this);
-        if (delegate_) delegate_->rockDragFinished();
-        setPositionX(kOpenX);
-        setState(kStatePushedAside);
-        return;
-    }
+    if (pushAsideIfPast(offset)) return;
     setAdditionalTransform(engine::AffineTransform::make(1, 0, 0, 1, offset, 0));
 }
 
+// The lift may carry the stroke's last stretch (a move that came with it, or a finger that
+// started where another left the rock): it crosses kOpenX as a move would.
 void Rock::onTouchEnded(engine::Touch* touch) {
     if (state != kStateMovable) return;
-    setPositionX(getPosition().x + strokeOffset(touch));
+    const float offset = strokeOffset(touch);
+    if (pushAsideIfPast(offset)) return;
+    setPositionX(getPosition().x + offset);
+}
+
+bool Rock::pushAsideIfPast(float offset) {
+    if (!(getPosition().x + offset < kOpenX)) return false;
+    engine::RetainGuard keep(this);
+    if (delegate_) delegate_->rockDragFinished();
+    setPositionX(kOpenX);
+    setState(kStatePushedAside);
+    return true;
 }
 
 // A stroke the system takes away moves nothing, and leaves the rock drawn where it lies.

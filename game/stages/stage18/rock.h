@@ -41,6 +41,9 @@ class Rock : public engine::Sprite, public engine::TargetedTouchDelegate, public
   private:
     // The finger's travel so far, scaled down and kept from carrying the rock past its rest x.
     float strokeOffset(const engine::Touch* touch) const;
+    // A stroke of `offset` that takes the rock below kOpenX pushes it aside for good and tells
+    // the delegate; false when it does not.
+    bool pushAsideIfPast(float offset);
 
     RockDelegate* delegate_ = nullptr;
     engine::Point restPosition_;

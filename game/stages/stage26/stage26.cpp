@@ -91,10 +91,13 @@ bool Stage26::init(GameProc* host) {
 
 // --- Input ------------------------------------------------------------------------------------
 
+// A button already held keeps its finger: another one brushing it takes nothing over, so it
+// cannot release the button under the finger still holding it when it lifts.
 void Stage26::onTouchesBegan(const engine::TouchSet& touches) {
     if (state != kStatePlaying) return;
     for (engine::Touch* touch : touches) {
         for (int k = 0; k < kButtonCount; ++k) {
+            if (activeTouches_[k]) continue;
             if (!NodeHelper::touchInNode(buttons_[k], touch, kButtonMargin)) continue;
             playSound(se_button);
             activeTouches_[k] = touch;

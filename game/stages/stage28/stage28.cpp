@@ -69,9 +69,10 @@ bool Stage28::addPress() {
 // --- Input ------------------------------------------------------------------------------------
 
 // The screen's top-left button lies inside the press's box; its menu comes first and keeps the
-// touches it takes.
+// touches it takes. One finger holds the press: the drag is measured from its own start, so a
+// second finger taking it over would drop the head at once, without a fall.
 bool Stage28::onTouchBegan(engine::Touch* touch) {
-    if (state != kStatePlaying) return false;
+    if (state != kStatePlaying || activeTouch_) return false;
     if (pressMachine_->state != Stage28PressMachine::kStateHeld) return false;
     if (!NodeHelper::touchInNode(pressMachine_, touch, kPressMargin)) return false;
     activeTouch_ = touch;
@@ -80,12 +81,13 @@ bool Stage28::onTouchBegan(engine::Touch* touch) {
 
 void Stage28::onTouchMoved(engine::Touch*) {}
 
-void Stage28::onTouchEnded(engine::Touch*) {
-    activeTouch_ = nullptr;
+// Only the finger that holds the press lets it go.
+void Stage28::onTouchEnded(engine::Touch* touch) {
+    if (touch == activeTouch_) activeTouch_ = nullptr;
 }
 
-void Stage28::onTouchCancelled(engine::Touch*) {
-    activeTouch_ = nullptr;
+void Stage28::onTouchCancelled(engine::Touch* touch) {
+    onTouchEnded(touch);
 }
 
 void Stage28::pressMachineOnPressStart() {
