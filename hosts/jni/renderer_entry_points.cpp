@@ -42,6 +42,13 @@ void installBackends() {
     engine::SoundEngine::shared().setBackend(std::move(sound));
 }
 
+// A Java part that reads the view's size before layout hands over 0 × 0. The resources and the
+// letterbox are chosen once, at launch, from the frame size, so the launch waits for a surface
+// that has one.
+bool hasSize(jint width, jint height) {
+    return width > 0 && height > 0;
+}
+
 void firstSurface(int width, int height) {
     installBackends();
     engine::Clock::useRealTime();
@@ -91,10 +98,15 @@ JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeSetPaths(JNIE
 JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeInit(JNIEnv*, jclass, jint width,
                                                                         jint height) {
     guarded([&] {
-        if (!engine::Director::shared().getOpenGLView()) {
+        if (g_app) {
+            surfaceRecreated();
+        } else if (hasSize(width, height)) {
             firstSurface(width, height);
         } else {
-            surfaceRecreated();
+            engine::logWarning(
+                "a surface of %d x %d pixels; the game starts at the first surface "
+                "with a size",
+                static_cast<int>(width), static_cast<int>(height));
         }
     });
 }

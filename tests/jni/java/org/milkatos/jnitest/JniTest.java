@@ -1,5 +1,7 @@
 package org.milkatos.jnitest;
 
+import static org.milkatos.jnitest.Checks.*;
+
 import com.lumbrovak.advertisingcontroller.AdvertisingActivity;
 import com.lumbrovak.advertisingcontroller.ScreenSetting;
 import com.lumbrovak.gameactivity.GameActivity;
@@ -13,18 +15,7 @@ import org.milkatos.engine.GameRenderer;
 
 /** Loads libmilkatos.so into this JVM and drives it the way the app's Java part does. */
 public final class JniTest {
-    private static int failures = 0;
-
     private JniTest() {}
-
-    private static void check(boolean ok, String what) {
-        System.out.println((ok ? "ok   " : "FAIL ") + what);
-        if (!ok) failures++;
-    }
-
-    private static void checkNear(float actual, float expected, String what) {
-        check(Math.abs(actual - expected) < 1e-4f, what + " (got " + actual + ", want " + expected + ")");
-    }
 
     private static boolean called(String prefix) {
         return CallLog.snapshot().stream().anyMatch(c -> c.startsWith(prefix));
@@ -43,10 +34,6 @@ public final class JniTest {
                 .redirectOutput(ProcessBuilder.Redirect.DISCARD)
                 .start();
         return run.waitFor(60, TimeUnit.SECONDS) && run.exitValue() == 0;
-    }
-
-    private static void frames(int n) {
-        for (int i = 0; i < n; i++) GameRenderer.nativeRender();
     }
 
     private static void seconds(double s) {
@@ -69,19 +56,6 @@ public final class JniTest {
                 .filter(c -> c.startsWith("SoundPlayer.play "))
                 .map(c -> c.split(" ")[1] + " " + c.split(" ")[2])
                 .toList();
-    }
-
-    /** The pixels of the GL surface that are not black, after checking that GL reports no error. */
-    private static int litPixels(String when) {
-        check(GlSurface.nativeGlError() == 0, when + ": no GL error");
-        return GlSurface.nativeLitPixels();
-    }
-
-    /** The design area of a 720x1280 surface is 720x1080: drawn over much of it, black outside it. */
-    private static void checkDrawn(String when) {
-        int lit = litPixels(when);
-        check(lit > 720 * 1080 / 2 && lit <= 720 * 1080,
-                when + ": the frame is drawn into the GL surface, the letterbox bars black (" + lit + " lit pixels)");
     }
 
     /** The one recorded call that begins with {@code prefix}, or "" when there is not exactly one. */
@@ -328,10 +302,6 @@ public final class JniTest {
         check(uncalled.isEmpty(), "every Java method of the bridge was called " + uncalled);
 
         for (String c : calls) System.out.println("     call: " + c);
-        if (failures > 0) {
-            System.out.println(failures + " checks failed");
-            System.exit(1);
-        }
-        System.out.println("all checks passed");
+        Checks.finish();
     }
 }
