@@ -13,7 +13,6 @@
 #include "engine/platform/jni_helper.h"
 #include "engine/platform/view.h"
 #include "engine/render/gles2/gles2_renderer.h"
-#include "engine/render/null/null_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -21,22 +20,21 @@
 
 namespace {
 std::unique_ptr<GameApp> g_app;
-// What draws: the GLES2 renderer in the app's GL context, or the null renderer (nothing drawn)
-// when no OpenGL ES 2 context was current at the first surface.
+// What draws: the GLES2 renderer in the app's GL context.
 std::unique_ptr<engine::Gles2Renderer> g_gles2;
-engine::NullRenderer* g_renderer = nullptr;
 
-void installBackends() {
+// A game launched on a surface without OpenGL ES 2 could never be drawn well later: its labels
+// would be measured and made by a renderer that draws nothing. So the launch waits for a
+// surface whose context can build the renderer.
+bool installRenderer() {
     g_gles2 = engine::Gles2Renderer::create();
-    if (g_gles2) {
-        engine::Renderer::setCurrent(g_gles2.get());
-        engine::Director::shared().setRenderer(g_gles2.get());
-    } else {
-        engine::logWarning(
-            "no OpenGL ES 2 context is current at the first surface; nothing is drawn");
-        if (!g_renderer) g_renderer = new engine::NullRenderer();
-        engine::Renderer::setCurrent(g_renderer);
-    }
+    if (!g_gles2) return false;
+    engine::Renderer::setCurrent(g_gles2.get());
+    engine::Director::shared().setRenderer(g_gles2.get());
+    return true;
+}
+
+void installSound() {
     auto sound = std::make_unique<engine::JavaSoundBackend>();
     sound->setVolume(1);
     engine::SoundEngine::shared().setBackend(std::move(sound));
@@ -50,7 +48,13 @@ bool hasSize(jint width, jint height) {
 }
 
 void firstSurface(int width, int height) {
-    installBackends();
+    if (!installRenderer()) {
+        engine::logWarning(
+            "no OpenGL ES 2 context is current at this surface; the game starts at the first "
+            "surface with one");
+        return;
+    }
+    installSound();
     engine::Clock::useRealTime();
     engine::View::shared().setFrameSize(static_cast<float>(width), static_cast<float>(height));
     g_app = std::make_unique<GameApp>();
@@ -59,7 +63,11 @@ void firstSurface(int width, int height) {
 
 // A new surface usually comes with a new context, the old one's objects gone with it.
 void surfaceRecreated() {
-    if (g_gles2 && !g_gles2->hasContextObjects()) g_gles2->resetContext();
+    if (!g_gles2->hasContextObjects() && !g_gles2->resetContext()) {
+        engine::logWarning(
+            "no OpenGL ES 2 context is current at this surface; nothing is drawn until a "
+            "surface has one");
+    }
     engine::TextureCache::shared().reloadAllTextures();
     engine::NotificationCenter::shared().postNotification("event_come_to_foreground");
     engine::Director::shared().setGLDefaultValues();

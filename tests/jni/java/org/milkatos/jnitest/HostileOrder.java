@@ -10,9 +10,9 @@ import org.milkatos.engine.GameRenderer;
 
 /**
  * Calls the library's native entry points in an order no well-behaved Java part would: frames and
- * touches before the surface, the lifecycle twice or out of turn, a second and a third surface,
- * fingers that were never down and ids no device gives. Every call must return, and leave no Java
- * exception behind.
+ * touches before the surface, surfaces of no size or without a GL context, the lifecycle twice or
+ * out of turn, a second and a third surface, fingers that were never down and ids no device gives.
+ * Every call must return, and leave no Java exception behind.
  */
 public final class HostileOrder {
     private static int calls = 0;
@@ -97,7 +97,15 @@ public final class HostileOrder {
         call("paths with no strings", () -> GameRenderer.nativeSetPaths(null, null));
         call("the paths", () -> GameRenderer.nativeSetPaths(resources, writable.toString()));
         call("a sign-in before the surface", GameActivity::nativeOnSignIn);
-        call("the first surface", () -> GameRenderer.nativeInit(720, 1280));
+        call("a surface of no size", () -> GameRenderer.nativeInit(0, 0));
+        call("a surface without an OpenGL ES 2 context", () -> GameRenderer.nativeInit(720, 1280));
+        frames("before a surface with a context", 3);
+        System.loadLibrary("milkatos_jni_gl");
+        if (!GlSurface.nativeCreate(720, 1280)) {
+            failures++;
+            System.out.println("FAIL no OpenGL ES 2 context can be made current");
+        }
+        call("the first surface with a context", () -> GameRenderer.nativeInit(720, 1280));
         strangeFingers("before the first frame");
         lifecycleAndQueries("before the first frame");
         frames("after the first surface", 120);

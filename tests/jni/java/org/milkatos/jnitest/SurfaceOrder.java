@@ -24,6 +24,7 @@ public final class SurfaceOrder {
         GameRenderer.nativeSetPaths(resources, writable.toString());
         switch (scenario) {
             case "no-size-first" -> noSizeFirst();
+            case "no-context-first" -> noContextFirst();
             default -> check(false, "a scenario this test knows: " + scenario);
         }
         Checks.finish();
@@ -48,5 +49,15 @@ public final class SurfaceOrder {
         check(!ScreenSetting.nativeIsSetupFinished(), "a surface of no size launches nothing");
         GameRenderer.nativeInit(720, 1280);
         checkLaunchedAt720x1280("the surface with a size after one of none");
+    }
+
+    /** A first surface on a thread with no OpenGL ES 2 context current, then one with a context. */
+    private static void noContextFirst() {
+        GameRenderer.nativeInit(720, 1280);
+        frames(10);
+        check(!ScreenSetting.nativeIsSetupFinished(), "a surface without an OpenGL ES 2 context launches nothing");
+        check(GlSurface.nativeCreate(720, 1280), "an OpenGL ES 2 context is current");
+        GameRenderer.nativeInit(720, 1280);
+        checkLaunchedAt720x1280("the surface with a context after one without");
     }
 }
