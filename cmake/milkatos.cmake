@@ -13,24 +13,44 @@ function(milkatos_folder_library name folder)
   add_library(${name} STATIC ${_sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
-  set_property(GLOBAL APPEND PROPERTY MILKATOS_FOLDER_TARGETS ${name})
-  set_target_properties(${name} PROPERTIES MILKATOS_FOLDER ${folder})
+  milkatos_checked_target(${name} ${folder})
 endfunction()
 
-# milkatos_write_folder_links(FILE)
-# Writes one line per folder library and per interface library that groups them:
-# "TARGET FOLDER DEP..." (FOLDER is "-" for a group). tools/check_includes.py reads it to hold
-# every folder to the headers of the folders it links.
+# milkatos_checked_target(TARGET PATH...)
+# Makes TARGET the owner of the folders and files PATH... (relative to the source root) for the
+# include check: what they include must come from TARGET's own paths or from targets it links.
+# A folder's subfolders are its own unless another target names them.
+function(milkatos_checked_target name)
+  set_property(GLOBAL APPEND PROPERTY MILKATOS_FOLDER_TARGETS ${name})
+  set_property(TARGET ${name} PROPERTY MILKATOS_FOLDER ${ARGN})
+endfunction()
+
+# milkatos_unbuilt_paths(PATH...)
+# Folders this configuration builds nothing from (the benchmarks when they are off): the include
+# check leaves their files alone instead of reporting them as belonging to no target.
+function(milkatos_unbuilt_paths)
+  set_property(GLOBAL APPEND PROPERTY MILKATOS_UNBUILT_PATHS ${ARGN})
+endfunction()
+
+# milkatos_write_folder_links(FILE GROUP...)
+# Writes one line per checked target and per interface library GROUP... that groups them:
+# "TARGET PATHS DEP..." (PATHS joined by commas, "-" for a group), and a last line "- PATHS" for
+# the unbuilt paths. tools/check_includes.py reads it to hold every source file to the headers
+# of the targets its own target links. Called last, once every target and its links exist.
 function(milkatos_write_folder_links file)
   get_property(_targets GLOBAL PROPERTY MILKATOS_FOLDER_TARGETS)
   set(_text "")
   foreach(_target ${_targets} ${ARGN})
     get_target_property(_type ${_target} TYPE)
-    if(_type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(_folder ${_target} MILKATOS_FOLDER)
+    if(_folder)
+      string(REPLACE ";" "," _folder "${_folder}")
+    else()
       set(_folder "-")
+    endif()
+    if(_type STREQUAL "INTERFACE_LIBRARY")
       get_target_property(_deps ${_target} INTERFACE_LINK_LIBRARIES)
     else()
-      get_target_property(_folder ${_target} MILKATOS_FOLDER)
       get_target_property(_deps ${_target} LINK_LIBRARIES)
     endif()
     if(NOT _deps)
@@ -39,5 +59,10 @@ function(milkatos_write_folder_links file)
     string(REPLACE ";" " " _deps "${_deps}")
     string(APPEND _text "${_target} ${_folder} ${_deps}\n")
   endforeach()
+  get_property(_unbuilt GLOBAL PROPERTY MILKATOS_UNBUILT_PATHS)
+  if(_unbuilt)
+    string(REPLACE ";" "," _unbuilt "${_unbuilt}")
+    string(APPEND _text "- ${_unbuilt}\n")
+  endif()
   file(WRITE ${file} "${_text}")
 endfunction()

@@ -17,8 +17,8 @@
 #include "engine/scene/director.h"
 #include "game/framework/game.h"
 #include "game/stages/stage40/stage40.h"
+#include "support/stage40_steering.h"
 #include "support/stage_stand.h"
-#include "unit/stages/stage40/stage40_steering.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/app/game_app.h"
 #include "game/persistence/inventory.h"
 #include "game/platform/advertising_controller.h"
-#include "unit/scenes/scene_flow_test.h"
+#include "support/scene_flow_test.h"
 
 namespace {
 

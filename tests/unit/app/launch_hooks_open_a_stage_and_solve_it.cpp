@@ -8,7 +8,7 @@
 #include "game/persistence/inventory.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/title_scene.h"
-#include "unit/scenes/scene_flow_test.h"
+#include "support/scene_flow_test.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/app/game_app.h"
 #include "game/app/resource_choice.h"
 #include "game/platform/screen_setting.h"
-#include "unit/scenes/scene_flow_test.h"
+#include "support/scene_flow_test.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/app/game_app.h"
 #include "game/scenes/root_scene.h"
 #include "game/scenes/title_scene.h"
-#include "unit/scenes/scene_flow_test.h"
+#include "support/scene_flow_test.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "game/effects/blade.h"
-#include "unit/effects/effect_test.h"
+#include "support/effect_test.h"
 
 using engine::Point;
 

@@ -4,7 +4,7 @@
 #include "engine/render/texture_cache.h"
 #include "game/effects/fire_effect.h"
 #include "game/effects/fire_sprite.h"
-#include "unit/effects/effect_test.h"
+#include "support/effect_test.h"
 
 using engine::Point;
 

@@ -1,5 +1,5 @@
 #include "game/effects/hit_effect.h"
-#include "unit/effects/effect_test.h"
+#include "support/effect_test.h"
 
 using HitFlash = EffectTest;
 

@@ -1,7 +1,7 @@
 #include "engine/base/ref.h"
 #include "game/effects/lightning_bolt.h"
 #include "game/effects/thunder_effect.h"
-#include "unit/effects/effect_test.h"
+#include "support/effect_test.h"
 
 namespace {
 class LightningBolt : public EffectTest {};

@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "game/effects/thunder_effect.h"
-#include "unit/effects/effect_test.h"
+#include "support/effect_test.h"
 
 namespace {
 class ThunderBolt : public EffectTest {

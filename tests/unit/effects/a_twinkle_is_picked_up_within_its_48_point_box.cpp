@@ -4,7 +4,7 @@
 #include "engine/scene/layer.h"
 #include "game/effects/twinkle_object.h"
 #include "game/persistence/inventory.h"
-#include "unit/effects/effect_test.h"
+#include "support/effect_test.h"
 
 using Phase = engine::TouchDispatcher::Phase;
 

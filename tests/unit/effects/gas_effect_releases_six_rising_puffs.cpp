@@ -4,7 +4,7 @@
 #include "game/effects/gas_effect.h"
 #include "game/effects/gas_sprite.h"
 #include "game/util/mersenne_twister.h"
-#include "unit/effects/effect_test.h"
+#include "support/effect_test.h"
 
 namespace {
 class GasPuffs : public EffectTest {

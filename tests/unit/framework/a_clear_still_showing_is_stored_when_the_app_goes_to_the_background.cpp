@@ -5,7 +5,7 @@
 #include "game/ui/clear_time_dialog.h"
 #include "game/ui/result_dialog.h"
 #include "game/ui/tweet_dialog.h"
-#include "stage_fixture.h"
+#include "support/stage_fixture.h"
 
 using milkatos::test::StageTest;
 

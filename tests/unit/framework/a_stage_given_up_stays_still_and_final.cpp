@@ -2,7 +2,7 @@
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/scene/sprite.h"
-#include "stage_fixture.h"
+#include "support/stage_fixture.h"
 
 using milkatos::test::StageTest;
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "stage_fixture.h"
+#include "support/stage_fixture.h"
 
 using milkatos::test::StageTest;
 

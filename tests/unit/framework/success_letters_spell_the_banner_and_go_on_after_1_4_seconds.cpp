@@ -5,7 +5,7 @@
 #include "engine/scene/sprite.h"
 #include "game/framework/success_letter_twinkle.h"
 #include "game/util/mersenne_twister.h"
-#include "stage_fixture.h"
+#include "support/stage_fixture.h"
 
 using milkatos::test::StageTest;
 

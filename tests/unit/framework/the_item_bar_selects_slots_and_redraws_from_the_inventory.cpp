@@ -1,7 +1,7 @@
 #include "engine/data/notification_center.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
-#include "stage_fixture.h"
+#include "support/stage_fixture.h"
 
 using milkatos::test::StageTest;
 

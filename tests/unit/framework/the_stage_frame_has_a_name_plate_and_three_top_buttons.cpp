@@ -5,7 +5,7 @@
 #include "engine/scene/sprite.h"
 #include "game/heroes/hero_names.h"
 #include "game/ui/tweet_dialog.h"
-#include "stage_fixture.h"
+#include "support/stage_fixture.h"
 
 using milkatos::test::StageTest;
 

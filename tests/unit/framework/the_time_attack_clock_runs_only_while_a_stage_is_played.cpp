@@ -1,7 +1,7 @@
 #include <string>
 
 #include "game/ui/clear_time_dialog.h"
-#include "stage_fixture.h"
+#include "support/stage_fixture.h"
 
 using milkatos::test::StageTest;
 

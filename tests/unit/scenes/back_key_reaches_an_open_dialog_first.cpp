@@ -2,7 +2,7 @@
 
 #include "game/scenes/title_scene.h"
 #include "game/ui/tweet_dialog.h"
-#include "unit/scenes/scene_flow_test.h"
+#include "support/scene_flow_test.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/scenes/ending_window.h"
 #include "game/scenes/scene_fade.h"
 #include "game/scenes/title_scene.h"
-#include "unit/scenes/scene_flow_test.h"
+#include "support/scene_flow_test.h"
 
 namespace {
 

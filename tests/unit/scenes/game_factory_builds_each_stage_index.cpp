@@ -3,7 +3,7 @@
 #include "engine/scene/label_ttf.h"
 #include "game/framework/game_proc.h"
 #include "game/scenes/game_factory.h"
-#include "unit/scenes/scene_flow_test.h"
+#include "support/scene_flow_test.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "game/platform/game_center.h"
 #include "game/scenes/root_scene.h"
-#include "unit/scenes/scene_flow_test.h"
+#include "support/scene_flow_test.h"
 
 namespace {
 

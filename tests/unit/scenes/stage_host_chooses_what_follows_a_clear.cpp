@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/ending_scene.h"
-#include "unit/scenes/scene_flow_test.h"
+#include "support/scene_flow_test.h"
 
 namespace {
 

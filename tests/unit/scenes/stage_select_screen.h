@@ -3,7 +3,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "game/scenes/stage_select_layer.h"
-#include "unit/scenes/scene_flow_test.h"
+#include "support/scene_flow_test.h"
 
 // The stage select entered at once, with the given progress stored first.
 class StageSelectTest : public SceneFlowTest {

@@ -4,7 +4,7 @@
 #include "game/scenes/scene_fade.h"
 #include "game/scenes/title_layer.h"
 #include "game/scenes/title_scene.h"
-#include "unit/scenes/scene_flow_test.h"
+#include "support/scene_flow_test.h"
 
 // The title as the game reaches it: faded in over another scene.
 class TitleTest : public SceneFlowTest {

@@ -3,7 +3,7 @@
 #include "game/stages/common/fade_away.h"
 #include "game/stages/common/flatten.h"
 #include "game/stages/common/pit_fall.h"
-#include "unit/effects/effect_test.h"
+#include "support/effect_test.h"
 
 namespace {
 constexpr engine::Rect kPicture{0, 0, 56, 64};

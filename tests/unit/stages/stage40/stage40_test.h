@@ -8,8 +8,8 @@
 #include "game/stages/stage40/big_hero.h"
 #include "game/stages/stage40/small_hero.h"
 #include "game/stages/stage40/stage40.h"
-#include "stage40_steering.h"
-#include "unit/framework/stage_fixture.h"
+#include "support/stage40_steering.h"
+#include "support/stage_fixture.h"
 
 // Stage 40 built by its own init on a test host, started and running.
 class Stage40Test : public milkatos::test::StageTest {
