@@ -1,7 +1,9 @@
 // The renderer side of the Java part: the view hands over the surface, the frames, the input
 // and the lifecycle. Everything runs on the Java renderer thread, the game's only thread.
+#include <EGL/egl.h>
 #include <jni.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/audio/jni/java_sound_backend.h"
@@ -23,10 +25,25 @@ std::unique_ptr<GameApp> g_app;
 // What draws: the GLES2 renderer in the app's GL context.
 std::unique_ptr<engine::Gles2Renderer> g_gles2;
 
+// Asked of EGL, so that no GL call is made where no context would take it.
+bool contextIsCurrent() {
+    return eglGetCurrentContext() != EGL_NO_CONTEXT;
+}
+
+// The process seldom exits on the GL thread, and the GL context may be gone by then: the
+// renderer's objects are deleted only in their own context, otherwise forgotten (they went with
+// their context, or go with the process).
+void releaseRendererAtExit() {
+    if (!g_gles2) return;
+    if (!contextIsCurrent() || !g_gles2->hasContextObjects()) g_gles2->forgetContextObjects();
+    g_gles2.reset();
+}
+
 // A game launched on a surface without OpenGL ES 2 could never be drawn well later: its labels
 // would be measured and made by a renderer that draws nothing. So the launch waits for a
 // surface whose context can build the renderer.
 bool installRenderer() {
+    if (!contextIsCurrent()) return false;
     g_gles2 = engine::Gles2Renderer::create();
     if (!g_gles2) return false;
     engine::Renderer::setCurrent(g_gles2.get());
@@ -59,16 +76,22 @@ void firstSurface(int width, int height) {
     engine::View::shared().setFrameSize(static_cast<float>(width), static_cast<float>(height));
     g_app = std::make_unique<GameApp>();
     g_app->run();
+    // After the launch has made the caches that hold textures, so that at exit this runs before
+    // they are destroyed and their textures end.
+    std::atexit(releaseRendererAtExit);
 }
 
 // A new surface usually comes with a new context, the old one's objects gone with it.
 void surfaceRecreated() {
-    if (!g_gles2->hasContextObjects() && !g_gles2->resetContext()) {
+    const bool drawable =
+        contextIsCurrent() && (g_gles2->hasContextObjects() || g_gles2->resetContext());
+    if (drawable) {
+        engine::TextureCache::shared().reloadAllTextures();
+    } else {
         engine::logWarning(
             "no OpenGL ES 2 context is current at this surface; nothing is drawn until a "
             "surface has one");
     }
-    engine::TextureCache::shared().reloadAllTextures();
     engine::NotificationCenter::shared().postNotification("event_come_to_foreground");
     engine::Director::shared().setGLDefaultValues();
 }

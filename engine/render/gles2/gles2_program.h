@@ -15,6 +15,8 @@ class Gles2Program {
     bool build();
     // Deletes the program in the current context.
     void destroy();
+    // Its context is gone: the program is no longer built, and nothing is deleted.
+    void forget() { program_ = 0; }
     // Makes it current and sets clip = position × (sx, sy) + (ox, oy).
     void use(float sx, float sy, float ox, float oy) const;
     bool isBuilt() const { return program_ != 0; }

@@ -123,10 +123,15 @@ bool Gles2Renderer::buildContextObjects() {
 }
 
 bool Gles2Renderer::resetContext() {
+    forgetContextObjects();
+    return buildContextObjects();
+}
+
+void Gles2Renderer::forgetContextObjects() {
     for (auto& [texture, entry] : textures_) entry.name = 0;
     placeholder_ = white_ = 0;
     vertexBuffer_ = indexBuffer_ = 0;
-    return buildContextObjects();
+    program_.forget();
 }
 
 bool Gles2Renderer::hasContextObjects() const {

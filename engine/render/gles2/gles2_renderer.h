@@ -36,6 +36,9 @@ class Gles2Renderer : public Renderer {
     // The old context is gone (its objects with it) and a new one is current: forgets every GL
     // name without deleting it and builds the shader again. False when it cannot be built.
     bool resetContext();
+    // Its context is gone or is not current on this thread: forgets every GL name without
+    // deleting it, so that neither a texture's end nor the destructor calls GL for them.
+    void forgetContextObjects();
     // Whether the GL objects it made are still there, that is the context it drew in is the
     // current one (false after a loss, when a new context is current, or with none current).
     bool hasContextObjects() const;

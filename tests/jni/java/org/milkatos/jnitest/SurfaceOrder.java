@@ -25,6 +25,7 @@ public final class SurfaceOrder {
         switch (scenario) {
             case "no-size-first" -> noSizeFirst();
             case "no-context-first" -> noContextFirst();
+            case "exit-without-context" -> exitWithoutContext();
             default -> check(false, "a scenario this test knows: " + scenario);
         }
         Checks.finish();
@@ -59,5 +60,16 @@ public final class SurfaceOrder {
         check(GlSurface.nativeCreate(720, 1280), "an OpenGL ES 2 context is current");
         GameRenderer.nativeInit(720, 1280);
         checkLaunchedAt720x1280("the surface with a context after one without");
+    }
+
+    /**
+     * The app's GL context is gone before the process exits, as when the GL thread ends first: the
+     * preloaded GL spy fails the run if anything made at exit calls GL with no context current.
+     */
+    private static void exitWithoutContext() {
+        check(GlSurface.nativeCreate(720, 1280), "an OpenGL ES 2 context is current");
+        GameRenderer.nativeInit(720, 1280);
+        checkLaunchedAt720x1280("the launch");
+        GlSurface.nativeDestroy();
     }
 }
