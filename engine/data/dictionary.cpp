@@ -1,7 +1,6 @@
 #include "engine/data/dictionary.h"
 
-#include <cstdio>
-
+#include "engine/data/atomic_file_write.h"
 #include "engine/data/deep_copy.h"
 #include "engine/data/file_utils.h"
 #include "engine/data/property_list.h"
@@ -22,11 +21,7 @@ Dictionary* Dictionary::createWithContentsOfFile(const std::string& path) {
 bool Dictionary::writeToFile(const std::string& path) const {
     std::string text;
     if (path.empty() || !formatPropertyList(*this, text)) return false;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    return written && closed;
+    return writeFileAtomically(path, text);
 }
 
 Dictionary::~Dictionary() {

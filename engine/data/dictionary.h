@@ -18,9 +18,9 @@ class Dictionary : public Ref {
     // Reads an XML property list (plist 1.0) whose top is a dict, from `path` exactly as given.
     // Never null: a missing, unreadable, malformed or unexpected file gives an empty dictionary.
     static Dictionary* createWithContentsOfFile(const std::string& path);
-    // Writes the dictionary as an XML property list. False when the file cannot be written or
-    // the dictionary holds something a property list cannot (an object of another kind, or
-    // nesting deeper than kMaxNestingDepth); the file may then be left partly written.
+    // Replaces the file with the dictionary as an XML property list (writeFileAtomically). False,
+    // the file untouched, when it cannot be written or the dictionary holds something a property
+    // list cannot (an object of another kind, or nesting deeper than kMaxNestingDepth).
     bool writeToFile(const std::string& path) const;
 
     bool init() { return true; }

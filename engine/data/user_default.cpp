@@ -1,8 +1,7 @@
 #include "engine/data/user_default.h"
 
-#include <cstdio>
-
 #include "engine/base/log.h"
+#include "engine/data/atomic_file_write.h"
 #include "engine/data/bool.h"
 #include "engine/data/file_utils.h"
 #include "engine/data/integer.h"
@@ -30,6 +29,8 @@ void UserDefault::load(const std::string& path) {
     loadedFrom_ = path;
     dirty_ = false;
     values_ = engine::create<Dictionary>();
+    // What a flush killed before its rename left behind.
+    for (const std::string& staged : stagedFilesFor(path)) discardStagedFile(staged);
     FileUtils& files = FileUtils::shared();
     if (!files.isFileExist(path)) return;
     std::string text;
@@ -83,15 +84,8 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 bool UserDefault::flush() {
     Dictionary& current = values();
     if (!dirty_) return true;
-    const std::string temporary = loadedFrom_ + ".tmp";
-    if (!current.writeToFile(temporary)) {
-        std::remove(temporary.c_str());
-        logWarning("could not write the settings to %s", temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), loadedFrom_.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        logWarning("could not replace the settings file %s", loadedFrom_.c_str());
+    if (!current.writeToFile(loadedFrom_)) {
+        logWarning("could not write the settings file %s", loadedFrom_.c_str());
         return false;
     }
     dirty_ = false;

@@ -23,9 +23,9 @@ class UserDefault {
     void setIntegerForKey(const std::string& key, int value);
     void setStringForKey(const std::string& key, const std::string& value);
 
-    // Writes the values through a temporary file renamed over the old one, so a failed write
-    // never leaves half a file. Does nothing when nothing changed. False, with a warning on
-    // stderr, when the file cannot be written.
+    // Replaces the file with the values (writeFileAtomically: a failed write never leaves half a
+    // file). Does nothing when nothing changed. False, with a warning on stderr, when the file
+    // cannot be written; the values then stay in memory for the next flush.
     bool flush();
 
     // Forgets the values held in memory, unflushed sets included; the next call reads the file.

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "game/persistence/atomic_file_write.h"
+#include "engine/data/atomic_file_write.h"
 #include "game/persistence/md5_digest.h"
 #include "game/persistence/number_text.h"
 
@@ -91,7 +91,7 @@ void FileSignature::writeFileSignature(const std::string& dataPath,
     const long salt = lrand48();
     std::string digest;
     if (!hashOfFile(dataPath, digest, static_cast<unsigned int>(salt))) return;
-    writeFileAtomically(signaturePath, signatureLines(salt, digest));
+    engine::writeFileAtomically(signaturePath, signatureLines(salt, digest));
 }
 
 bool FileSignature::signatureFor(std::string_view bytes, std::string& text) {

@@ -73,7 +73,7 @@ std::string Inventory::signatureFilePath() const {
 
 void Inventory::load() {
     committed_ = nullptr;
-    if (testSignedFile(inventoryFilePath(), signatureFilePath())) {
+    if (recoverSignedFile(inventoryFilePath(), signatureFilePath())) {
         committed_ = inventoryShapeOf(Dictionary::createWithContentsOfFile(inventoryFilePath()));
     }
     if (!committed_) committed_ = Dictionary::create();

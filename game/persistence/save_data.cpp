@@ -66,6 +66,8 @@ void SaveData::initXMLFilePath() {
     if (m_sbIsFilePathInitialized) return;
     m_sFilePath = engine::FileUtils::shared().getWritablePath() + kFileName;
     m_sbIsFilePathInitialized = true;
+    // The launch finishes what a killed write left half done.
+    recoverSignedFile(m_sFilePath, getSignatureFilePath());
 }
 
 const std::string& SaveData::getXMLFilePath() {

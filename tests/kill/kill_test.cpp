@@ -20,8 +20,8 @@
 #include <string>
 
 #include "engine/base/ref.h"
+#include "engine/data/atomic_file_write.h"
 #include "engine/data/file_utils.h"
-#include "game/persistence/atomic_file_write.h"
 #include "game/persistence/file_signature.h"
 #include "game/persistence/inventory.h"
 #include "game/persistence/save_data.h"
@@ -144,11 +144,17 @@ struct Counts {
 
 // Where the kill left the files, before the launch repairs anything.
 void classify(const Store& store, Counts& counts) {
-    namespace fs = std::filesystem;
-    if (fs::exists(temporaryPathFor(store.dataPath))) ++counts.beforeTheDataRename;
-    if (!FileSignature::testFileSignature(store.dataPath, store.signaturePath) &&
-        FileSignature::testFileSignature(store.dataPath, temporaryPathFor(store.signaturePath)))
-        ++counts.betweenRenames;
+    if (!engine::stagedFilesFor(store.dataPath).empty()) ++counts.beforeTheDataRename;
+    if (FileSignature::testFileSignature(store.dataPath, store.signaturePath)) return;
+    for (const std::string& staged : engine::stagedFilesFor(store.signaturePath)) {
+        if (FileSignature::testFileSignature(store.dataPath, staged)) ++counts.betweenRenames;
+    }
+}
+
+// The launch has cleared whatever the kill left staged.
+bool nothingStaged(const Store& store) {
+    return engine::stagedFilesFor(store.dataPath).empty() &&
+           engine::stagedFilesFor(store.signaturePath).empty();
 }
 
 // A tmpfs keeps a thousand fsyncs cheap; a real disk only where there is none.
@@ -242,6 +248,8 @@ int main(int argc, char** argv) {
         if (!testSignedFile(store.dataPath, store.signaturePath))
             return failure("the store is unreadable", kill, -1, lastReturned);
         const long value = readAtLaunch(settings.inventory);
+        if (!nothingStaged(store))
+            return failure("the launch left staged files behind", kill, value, lastReturned);
         if (value < lastReturned) return failure("less than was saved", kill, value, lastReturned);
         if (value > lastReturned + 1)
             return failure("more than was being saved", kill, value, lastReturned);

@@ -3,11 +3,16 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "engine/data/atomic_file_write.h"
+#include "engine/data/file_system.h"
 #include "engine/data/file_utils.h"
 #include "engine/data/user_default.h"
 #include "support/engine_fixture.h"
+#include "support/file_system_faults.h"
 
 namespace {
 
@@ -51,7 +56,7 @@ TEST_F(UserDefaults, FlushedValuesAreReadBackFromTheFile) {
     EXPECT_EQ(UserDefault::filePath(), file());
     ASSERT_TRUE(store.flush());
     EXPECT_TRUE(std::filesystem::exists(file()));
-    EXPECT_FALSE(std::filesystem::exists(file() + ".tmp"));
+    EXPECT_TRUE(engine::stagedFilesFor(file()).empty());
 
     store.reset();
     EXPECT_TRUE(store.getBoolForKey("RuleSceneVisited", false));
@@ -111,6 +116,68 @@ TEST_F(UserDefaults, AFlushThatCannotWriteWarnsAndKeepsTheValues) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(count(err, "warning"), 1u) << err;
     EXPECT_TRUE(store.getBoolForKey("RuleSceneVisited", false));
+}
+
+// The steps of the writes, with the file names they touch.
+class StepsTaken : public engine::FileSystem {
+  public:
+    std::vector<std::string> steps;
+
+    int createUnique(std::string& pattern) override {
+        const int fd = FileSystem::createUnique(pattern);
+        steps.push_back("create " + std::filesystem::path(pattern).filename().string());
+        return fd;
+    }
+    int sync(int fd) override {
+        steps.push_back("sync");
+        return FileSystem::sync(fd);
+    }
+    int rename(const std::string& from, const std::string& to) override {
+        steps.push_back("rename to " + std::filesystem::path(to).filename().string());
+        return FileSystem::rename(from, to);
+    }
+    int syncFolder(const std::string& folder) override {
+        steps.push_back("sync the folder");
+        return FileSystem::syncFolder(folder);
+    }
+};
+
+TEST_F(UserDefaults, AFlushReachesTheDiskBeforeItReplacesTheFile) {
+    store.setBoolForKey("RuleSceneVisited", true);
+    StepsTaken taken;
+    {
+        milkatos::test::UsingFileSystem using_(taken);
+        ASSERT_TRUE(store.flush());
+    }
+    ASSERT_EQ(taken.steps.size(), 4u);
+    EXPECT_EQ(taken.steps[0].rfind("create UserDefault.xml.tmp-", 0), 0u) << taken.steps[0];
+    EXPECT_EQ(taken.steps[1], "sync");
+    EXPECT_EQ(taken.steps[2], "rename to UserDefault.xml");
+    EXPECT_EQ(taken.steps[3], "sync the folder");
+}
+
+TEST_F(UserDefaults, AFlushRefusedAtTheRenameLeavesTheOldFileWhole) {
+    store.setIntegerForKey("RequestReview.clearCount", 1);
+    ASSERT_TRUE(store.flush());
+    std::ifstream in(file(), std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    store.setIntegerForKey("RequestReview.clearCount", 2);
+    milkatos::test::RefusingFileSystem refusing(milkatos::test::RefusingFileSystem::Step::Rename);
+    {
+        milkatos::test::UsingFileSystem using_(refusing);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(store.flush());
+        ::testing::internal::GetCapturedStderr();
+    }
+    std::ifstream again(file(), std::ios::binary);
+    EXPECT_EQ(
+        std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()),
+        before);
+    EXPECT_TRUE(engine::stagedFilesFor(file()).empty());
+    ASSERT_TRUE(store.flush());
+    store.reset();
+    EXPECT_EQ(store.getIntegerForKey("RequestReview.clearCount", 0), 2);
 }
 
 }  // namespace

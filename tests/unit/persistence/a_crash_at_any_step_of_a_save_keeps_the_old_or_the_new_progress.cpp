@@ -1,37 +1,33 @@
-#include <optional>
-
-#include "game/persistence/atomic_file_write.h"
+#include "engine/data/atomic_file_write.h"
 #include "game/persistence/file_signature.h"
-#include "game/persistence/signed_file_write.h"
+#include "support/file_system_faults.h"
 #include "unit/persistence/persistence_test.h"
+
+using milkatos::test::PowerCut;
+using milkatos::test::UsingFileSystem;
 
 namespace {
 
-// Where the power goes during the second of two writes, and whether that write's value is what
-// the next start finds. Never nothing: the first write's other keys always survive.
+// Where the power goes during the second of two writes (after that many of its steps, see
+// PowerCut), and whether that write's value is what the next start finds. Never nothing: the
+// first write's other keys always survive.
 struct Crash {
     const char* where;
-    std::optional<SignedWriteStep> stopAfter;
+    int milestones;
     bool newValueSurvives;
 };
 
 const Crash kCrashes[] = {
-    {"before the data rename, the new signature not yet staged", SignedWriteStep::DataStaged,
-     false},
-    {"before the data rename, both new files staged", SignedWriteStep::SignatureStaged, false},
-    {"between the data rename and the signature rename", SignedWriteStep::DataRenamed, true},
-    {"after both renames", std::nullopt, true},
+    {"before the data rename, the new signature not yet staged", 1, false},
+    {"before the data rename, both new files staged", 2, false},
+    {"between the data rename and the signature rename", 3, true},
+    {"after both renames", 4, true},
 };
 
 }  // namespace
 
 class CrashAtEachStepOfASave : public PersistenceTest {
   protected:
-    void TearDown() override {
-        stopSignedWritesAfterForTesting(std::nullopt);
-        PersistenceTest::TearDown();
-    }
-
     // A first launch again: no files, nothing in memory.
     void startOver() {
         relaunch();
@@ -42,10 +38,18 @@ class CrashAtEachStepOfASave : public PersistenceTest {
     // The second write dies at the crash's step; the game then starts again.
     template <class Write>
     void crashDuring(const Crash& crash, Write write) {
-        stopSignedWritesAfterForTesting(crash.stopAfter);
-        write();
-        stopSignedWritesAfterForTesting(std::nullopt);
+        {
+            PowerCut power(crash.milestones);
+            UsingFileSystem cutting(power);
+            write();
+        }
         relaunch();
+    }
+
+    // What the crash left staged is gone once the store has been opened again.
+    void expectNothingStaged(const std::string& dataPath, const std::string& signaturePath) {
+        EXPECT_TRUE(engine::stagedFilesFor(dataPath).empty());
+        EXPECT_TRUE(engine::stagedFilesFor(signaturePath).empty());
     }
 };
 
@@ -64,6 +68,7 @@ TEST_F(CrashAtEachStepOfASave, TheSaveFileKeepsTheOldOrTheNewProgressAndNeverWip
         EXPECT_TRUE(store->getBoolForKey("ending40"));
         // The first access has put a valid signature in place, so the next start needs no repair.
         EXPECT_TRUE(FileSignature::testFileSignature(savePath(), saveSignaturePath()));
+        expectNothingStaged(savePath(), saveSignaturePath());
 
         store->setIntegerForKey("BoardStageProgress", 14);
         relaunch();
@@ -93,19 +98,20 @@ TEST_F(CrashAtEachStepOfASave, TheInventoryKeepsTheOldOrTheNewItems) {
         EXPECT_EQ(reloaded->getItem(1), crash.newValueSurvives ? 3 : -1);
         EXPECT_TRUE(FileSignature::testFileSignature(reloaded->inventoryFilePath(),
                                                      reloaded->signatureFilePath()));
+        expectNothingStaged(reloaded->inventoryFilePath(), reloaded->signatureFilePath());
     }
 }
 
 // A signature staged for data that never reached its place is no signature of the data there.
 TEST_F(CrashAtEachStepOfASave, AStagedSignatureVouchesOnlyForTheDataItWasMadeFor) {
     SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 12);
-    stopSignedWritesAfterForTesting(SignedWriteStep::SignatureStaged);
-    SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 13);
-    stopSignedWritesAfterForTesting(std::nullopt);
-    relaunch();
+    crashDuring({"both new files staged", 2, false},
+                [] { SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 13); });
+    const std::vector<std::string> staged = engine::stagedFilesFor(savePath());
+    ASSERT_EQ(staged.size(), 1u);
 
     // The data is edited and the old signature lost: the staged one must not rescue it.
-    writeFile(savePath(), readFile(temporaryPathFor(savePath())) + " ");
+    writeFile(savePath(), readFile(staged.front()) + " ");
     removeFile(saveSignaturePath());
     EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 0);
 }

@@ -4,10 +4,14 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
-#include "game/persistence/atomic_file_write.h"
 #include "game/persistence/file_signature.h"
+#include "support/file_system_faults.h"
 #include "unit/persistence/persistence_test.h"
+
+using milkatos::test::RefusingFileSystem;
+using milkatos::test::UsingFileSystem;
 
 namespace {
 
@@ -21,13 +25,14 @@ size_t warningsIn(const std::string& text) {
 
 struct InjectedFault {
     const char* where;
-    FileWriteFault fault;
+    RefusingFileSystem::Step step;
 };
 
 const InjectedFault kFaults[] = {
-    {"the write fails (a full disk)", FileWriteFault::Write},
-    {"the fsync fails (an input/output error)", FileWriteFault::Sync},
-    {"the rename fails (a read-only folder)", FileWriteFault::Rename},
+    {"no file can be made (a folder without write permission)", RefusingFileSystem::Step::Create},
+    {"the write fails (a full disk)", RefusingFileSystem::Step::Write},
+    {"the fsync fails (an input/output error)", RefusingFileSystem::Step::Sync},
+    {"the rename fails (a read-only folder)", RefusingFileSystem::Step::Rename},
 };
 
 }  // namespace
@@ -36,7 +41,7 @@ const InjectedFault kFaults[] = {
 class RefusingFolder : public PersistenceTest {
   protected:
     void TearDown() override {
-        failFileWritesForTesting(FileWriteFault::None);
+        refuse(std::nullopt);
         if (mounted_) ::umount2(writableDir.c_str(), MNT_DETACH);
         ::chmod(writableDir.c_str(), 0700);
         PersistenceTest::TearDown();
@@ -108,7 +113,18 @@ class RefusingFolder : public PersistenceTest {
         return mounted_;
     }
 
+    // Every write refused at `step` from now on; none refused again with nullopt.
+    void refuse(std::optional<RefusingFileSystem::Step> step) {
+        using_.reset();
+        refusing_.reset();
+        if (!step) return;
+        refusing_.emplace(*step);
+        using_.emplace(*refusing_);
+    }
+
     bool mounted_ = false;
+    std::optional<RefusingFileSystem> refusing_;
+    std::optional<UsingFileSystem> using_;
 };
 
 TEST_F(RefusingFolder, AFaultAtTheWriteTheFsyncOrTheRenameLosesNothing) {
@@ -120,9 +136,9 @@ TEST_F(RefusingFolder, AFaultAtTheWriteTheFsyncOrTheRenameLosesNothing) {
         playUntilTheFolderRefuses();
         const auto before = folderContents();
 
-        failFileWritesForTesting(fault.fault);
+        refuse(fault.step);
         const std::string warnings = playWhileItRefuses();
-        failFileWritesForTesting(FileWriteFault::None);
+        refuse(std::nullopt);
 
         expectOneWarningForEachStore(warnings);
         expectTheGameStillHasIt();
@@ -134,10 +150,10 @@ TEST_F(RefusingFolder, AFaultAtTheWriteTheFsyncOrTheRenameLosesNothing) {
 // Going to the background flushes the store: that is a save too.
 TEST_F(RefusingFolder, AFlushStoresWhatWasRefused) {
     playUntilTheFolderRefuses();
-    failFileWritesForTesting(FileWriteFault::Rename);
+    refuse(RefusingFileSystem::Step::Rename);
     playWhileItRefuses();
     SaveData::sharedSaveData()->flush();
-    failFileWritesForTesting(FileWriteFault::None);
+    refuse(std::nullopt);
     SaveData::sharedSaveData()->flush();
     Inventory::sharedInstance()->save();
     relaunch();
@@ -148,12 +164,12 @@ TEST_F(RefusingFolder, AFlushStoresWhatWasRefused) {
 TEST_F(RefusingFolder, EachOutageWarnsOnce) {
     playUntilTheFolderRefuses();
     for (int outage = 0; outage < 2; ++outage) {
-        failFileWritesForTesting(FileWriteFault::Write);
+        refuse(RefusingFileSystem::Step::Write);
         testing::internal::CaptureStderr();
         for (int progress = 13; progress < 16; ++progress)
             SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", progress);
         EXPECT_EQ(warningsIn(testing::internal::GetCapturedStderr()), 1u);
-        failFileWritesForTesting(FileWriteFault::None);
+        refuse(std::nullopt);
         SaveData::sharedSaveData()->flush();
     }
 }

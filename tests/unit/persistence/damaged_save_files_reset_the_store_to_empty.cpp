@@ -1,8 +1,8 @@
 #include <functional>
 #include <sstream>
 
-#include "game/persistence/atomic_file_write.h"
 #include "game/persistence/file_signature.h"
+#include "support/file_system_faults.h"
 #include "unit/persistence/persistence_test.h"
 
 namespace {
@@ -158,12 +158,15 @@ TEST_F(DamagedSave, ADirectoryInPlaceOfEitherFileIsNoValidSave) {
 // nor signed.
 TEST_F(DamagedSave, AnEditedFileThatCannotBeResetIsNeverVouchedFor) {
     writeFile(savePath(), replaced(readFile(savePath()), ">12<", ">40<"));
-    std::filesystem::create_directory(temporaryPathFor(savePath()));
     SaveData* store = SaveData::sharedSaveData();
-    EXPECT_EQ(store->getIntegerForKey("BoardStageProgress"), 0);
-    store->setIntegerForKey("BoardStageProgress", 13);
+    {
+        milkatos::test::RefusingFileSystem refusing(
+            milkatos::test::RefusingFileSystem::Step::Create);
+        milkatos::test::UsingFileSystem using_(refusing);
+        EXPECT_EQ(store->getIntegerForKey("BoardStageProgress"), 0);
+        store->setIntegerForKey("BoardStageProgress", 13);
+    }
     EXPECT_FALSE(FileSignature::testFileSignature(savePath(), saveSignaturePath()));
-    std::filesystem::remove(temporaryPathFor(savePath()));
     EXPECT_EQ(store->getIntegerForKey("BoardStageProgress"), 0);
     EXPECT_TRUE(FileSignature::testFileSignature(savePath(), saveSignaturePath()));
 }

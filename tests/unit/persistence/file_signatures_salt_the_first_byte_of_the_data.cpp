@@ -1,4 +1,4 @@
-#include "game/persistence/atomic_file_write.h"
+#include "engine/data/atomic_file_write.h"
 #include "game/persistence/file_signature.h"
 #include "game/persistence/md5_digest.h"
 #include "unit/persistence/persistence_test.h"
@@ -64,7 +64,7 @@ TEST_F(FileSignatures, AWrittenSignatureTestsValidUntilTheDataChanges) {
     writeFile(dataPath(), "progress");
     FileSignature::writeFileSignature(dataPath(), signaturePath());
     EXPECT_TRUE(FileSignature::testFileSignature(dataPath(), signaturePath()));
-    EXPECT_FALSE(exists(temporaryPathFor(signaturePath())));
+    EXPECT_TRUE(engine::stagedFilesFor(signaturePath()).empty());
     writeFile(dataPath(), "Progress");
     EXPECT_FALSE(FileSignature::testFileSignature(dataPath(), signaturePath()));
     removeFile(dataPath());

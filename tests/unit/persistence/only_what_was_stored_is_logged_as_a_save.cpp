@@ -1,4 +1,4 @@
-#include "game/persistence/atomic_file_write.h"
+#include "support/file_system_faults.h"
 #include "unit/persistence/persistence_test.h"
 
 namespace {
@@ -41,16 +41,18 @@ TEST_F(SaveEvents, AFailedWriteIsNoSaveAndSaysSoOnce) {
         SCOPED_TRACE(failure.what);
         relaunch();
         SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 12);
-        const std::string blocked =
-            temporaryPathFor(failure.signature ? saveSignaturePath() : savePath());
-        std::filesystem::create_directory(blocked);
-
-        const std::string warnings = setCapturingStderr();
+        std::string warnings;
+        {
+            // The document is staged first, then its signature.
+            milkatos::test::RefusingFileSystem refusing(
+                milkatos::test::RefusingFileSystem::Step::Create, failure.signature ? 2 : 1);
+            milkatos::test::UsingFileSystem using_(refusing);
+            warnings = setCapturingStderr();
+        }
 
         EXPECT_TRUE(events.empty());
         EXPECT_EQ(countOf(warnings, "milkatos: warning:"), 1u) << warnings;
         EXPECT_NE(warnings.find("BoardStageProgress"), std::string::npos) << warnings;
-        std::filesystem::remove(blocked);
         // The refused value is kept in memory; the file still holds the last stored one.
         EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 13);
         relaunch();
