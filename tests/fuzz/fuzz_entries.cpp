@@ -12,6 +12,7 @@
 #include "engine/base/ref.h"
 #include "engine/data/file_utils.h"
 #include "engine/data/property_list.h"
+#include "engine/render/image/png_codec.h"
 #include "game/persistence/inventory.h"
 #include "game/persistence/save_data.h"
 #include "hosts/desktop/common/options.h"
@@ -121,6 +122,16 @@ void options(const uint8_t* data, size_t size) {
     std::vector<const char*> argv;
     for (const std::string& a : args) argv.push_back(a.c_str());
     desktop::parseOptions(static_cast<int>(argv.size()), argv.data(), "/assets");
+}
+
+void png(const uint8_t* data, size_t size) {
+    engine::RgbaImage image;
+    if (!engine::decodePng(data, size, image)) return;
+    std::vector<uint8_t> again;
+    engine::RgbaImage back;
+    if (!engine::encodePng(image, again) || !engine::decodePng(again.data(), again.size(), back) ||
+        back.pixels != image.pixels)
+        std::abort();
 }
 
 }  // namespace milkatos::fuzz

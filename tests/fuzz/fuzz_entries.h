@@ -19,5 +19,7 @@ void inventory(const uint8_t* data, size_t size);
 void script(const uint8_t* data, size_t size);
 // A command line: the input split at NUL bytes into arguments.
 void options(const uint8_t* data, size_t size);
+// A picture file: decoded and, when it reads, written back and read again.
+void png(const uint8_t* data, size_t size);
 
 }  // namespace milkatos::fuzz

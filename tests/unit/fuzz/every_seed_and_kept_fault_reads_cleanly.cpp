@@ -24,6 +24,7 @@ const Reader kReaders[] = {
     {"inventory", milkatos::fuzz::inventory},
     {"script", milkatos::fuzz::script},
     {"options", milkatos::fuzz::options},
+    {"png", milkatos::fuzz::png},
 };
 
 std::vector<uint8_t> bytesOf(const fs::path& file) {
