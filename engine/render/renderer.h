@@ -6,6 +6,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/texture_registry.h"
 
 namespace engine {
 
@@ -18,10 +19,15 @@ struct TextImage {
 };
 
 // A drawing backend. One is current at a time (the host picks it); textures and text go
-// through it so that headless runs need no display.
+// through it so that headless runs need no display. Every texture it fills is in its registry.
 class Renderer {
   public:
+    Renderer() : textures_(*this) {}
+    // A backend releases its textures (textures().releaseAll()) in its own destructor; any left
+    // then are only detached.
     virtual ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     static Renderer* current();
     // Not owned. The host or test sets one before any texture is made.
@@ -32,8 +38,6 @@ class Renderer {
     virtual bool loadTexture(Texture& texture, const std::string& fullPath, float contentScale) = 0;
     // Fills `texture` with the visible stand-in for a missing image.
     virtual void makePlaceholder(Texture& texture, float contentScale) = 0;
-    // Called by the texture's destructor.
-    virtual void destroyTexture(Texture& texture) = 0;
 
     // The size `text` takes in points at `fontSize` points ("\n" breaks lines).
     virtual Size measureText(const std::string& text, const std::string& fontName,
@@ -45,6 +49,19 @@ class Renderer {
     // One frame: the design size, the letterbox viewport in pixels and the frame's commands.
     virtual void drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
                            Size frameSize) = 0;
+
+    // The textures whose objects this renderer holds.
+    TextureRegistry& textures() { return textures_; }
+    const TextureRegistry& textures() const { return textures_; }
+
+  protected:
+    friend class TextureRegistry;
+    // Frees what `handle` holds for `texture`, which no longer has an owner: it is going, or
+    // another renderer takes it over, or this one fills it again.
+    virtual void releaseTexture(Texture& texture, void* handle) = 0;
+
+  private:
+    TextureRegistry textures_;
 };
 
 }  // namespace engine

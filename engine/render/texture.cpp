@@ -1,20 +1,12 @@
 #include "engine/render/texture.h"
 
 #include "engine/render/renderer.h"
+#include "engine/render/texture_registry.h"
 
 namespace engine {
 
 Texture::~Texture() {
-    if (owner_) owner_->destroyTexture(*this);
-}
-
-void Texture::setup(int pixelsWide, int pixelsHigh, float contentScale, void* handle,
-                    Renderer* owner) {
-    pixelsWide_ = pixelsWide;
-    pixelsHigh_ = pixelsHigh;
-    contentScale_ = contentScale > 0 ? contentScale : 1;
-    handle_ = handle;
-    owner_ = owner;
+    if (owner_) owner_->textures().forget(*this);
 }
 
 }  // namespace engine

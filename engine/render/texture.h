@@ -11,8 +11,13 @@ class Renderer;
 
 // An image in the renderer. Sizes in points are pixels divided by the content scale the
 // texture was loaded at, so texture rects are written in points of the sheet.
+//
+// A texture holds the objects of one renderer at a time, its owner, which alone may read or free
+// them; another renderer that draws it takes it over through its TextureRegistry (the owner
+// releases its objects first). A texture that outlives its owner is left empty.
 class Texture : public Ref {
   public:
+    // Tells the owner, which releases its objects.
     ~Texture() override;
 
     int getPixelsWide() const { return pixelsWide_; }
@@ -24,16 +29,17 @@ class Texture : public Ref {
     const std::string& getPath() const { return path_; }
     // True when the file could not be read and this is the visible stand-in.
     bool isPlaceholder() const { return placeholder_; }
-
-    // Backend data; owned by the renderer that made it.
+    // The renderer whose objects it holds; null when none does.
+    Renderer* getOwner() const { return owner_; }
+    // The owner's data for it; null without an owner. Only the owner may read what it points at.
     void* getHandle() const { return handle_; }
 
-    // For renderers.
-    void setup(int pixelsWide, int pixelsHigh, float contentScale, void* handle, Renderer* owner);
     void setPath(const std::string& path) { path_ = path; }
     void setPlaceholder(bool placeholder) { placeholder_ = placeholder; }
 
   private:
+    friend class TextureRegistry;
+
     int pixelsWide_ = 0, pixelsHigh_ = 0;
     float contentScale_ = 1;
     void* handle_ = nullptr;

@@ -94,12 +94,7 @@ std::unique_ptr<Gles2Renderer> Gles2Renderer::create() {
 Gles2Renderer::Gles2Renderer() : fonts_(std::make_unique<FontCache>()) {}
 
 Gles2Renderer::~Gles2Renderer() {
-    for (auto& [texture, entry] : textures_) {
-        releaseName(entry.name);
-        texture->setup(texture->getPixelsWide(), texture->getPixelsHigh(),
-                       texture->getContentScale(), nullptr, nullptr);
-    }
-    textures_.clear();
+    textures().releaseAll();
     fonts_.reset();
     for (GLuint name : {placeholder_, white_}) {
         if (name) glDeleteTextures(1, &name);
@@ -128,7 +123,7 @@ bool Gles2Renderer::resetContext() {
 }
 
 void Gles2Renderer::forgetContextObjects() {
-    for (auto& [texture, entry] : textures_) entry.name = 0;
+    textures().forEach([](Texture& texture) { entryOf(texture).name = 0; });
     placeholder_ = white_ = 0;
     vertexBuffer_ = indexBuffer_ = 0;
     program_.forget();
@@ -146,8 +141,10 @@ void Gles2Renderer::setOutputSize(int width, int height) {
 
 size_t Gles2Renderer::liveTextureCount() const {
     size_t count = (placeholder_ != 0) + (white_ != 0);
-    for (const auto& [texture, entry] : textures_)
-        count += entry.name != 0 && entry.name != placeholder_;
+    textures().forEach([&](Texture& texture) {
+        const unsigned name = entryOf(texture).name;
+        count += name != 0 && name != placeholder_;
+    });
     return count;
 }
 
@@ -160,12 +157,19 @@ void Gles2Renderer::releaseName(unsigned name) {
     }
 }
 
+Gles2Renderer::Entry& Gles2Renderer::entryOf(const Texture& texture) {
+    return *static_cast<Entry*>(texture.getHandle());
+}
+
 void Gles2Renderer::adopt(Texture& texture, int pixelsWide, int pixelsHigh, float contentScale,
                           Entry entry) {
-    auto found = textures_.find(&texture);
-    if (found != textures_.end()) releaseName(found->second.name);
-    texture.setup(pixelsWide, pixelsHigh, contentScale, nullptr, this);
-    textures_[&texture] = std::move(entry);
+    textures().adopt(texture, pixelsWide, pixelsHigh, contentScale, new Entry(std::move(entry)));
+}
+
+void Gles2Renderer::releaseTexture(Texture&, void* handle) {
+    auto* entry = static_cast<Entry*>(handle);
+    releaseName(entry->name);
+    delete entry;
 }
 
 bool Gles2Renderer::loadTexture(Texture& texture, const std::string& fullPath, float contentScale) {
@@ -213,25 +217,17 @@ void Gles2Renderer::makePlaceholder(Texture& texture, float contentScale) {
     adopt(texture, side, side, contentScale, std::move(entry));
 }
 
-void Gles2Renderer::destroyTexture(Texture& texture) {
-    auto found = textures_.find(&texture);
-    if (found == textures_.end()) return;
-    releaseName(found->second.name);
-    textures_.erase(found);
-}
-
 unsigned Gles2Renderer::nameFor(Texture* texture) {
-    auto found = textures_.find(texture);
-    if (found == textures_.end()) {
+    if (!textures().holds(*texture)) {
         // Made while another backend was current. Text cannot be rasterised again from the
         // texture alone, so it stays out of the picture.
         if (texture->getPath().empty()) return 0;
         if (texture->isPlaceholder() ||
             !loadTexture(*texture, texture->getPath(), texture->getContentScale()))
             makePlaceholder(*texture, texture->getContentScale());
-        return textures_[texture].name;
+        return entryOf(*texture).name;
     }
-    Entry& entry = found->second;
+    Entry& entry = entryOf(*texture);
     if (entry.name) return entry.name;
     switch (entry.source) {
         case Source::Empty:
@@ -251,7 +247,7 @@ unsigned Gles2Renderer::nameFor(Texture* texture) {
         makePlaceholder(*texture, texture->getContentScale());
         texture->setPlaceholder(true);
     }
-    return textures_[texture].name;
+    return entryOf(*texture).name;
 }
 
 // --- Text ------------------------------------------------------------------------------------

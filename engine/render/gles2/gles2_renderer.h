@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/gles2/gles2_program.h"
@@ -27,8 +26,8 @@ class Gles2Renderer : public Renderer {
     // In the context current on this thread. Null, with one message on stderr, when the shader
     // cannot be built there.
     static std::unique_ptr<Gles2Renderer> create();
-    // Deletes its GL objects in the current context. Textures it made are detached (left empty,
-    // not freed), so they never call back into it.
+    // Deletes its GL objects in the current context. Textures it holds are left empty, so they
+    // never call back into it.
     ~Gles2Renderer() override;
     Gles2Renderer(const Gles2Renderer&) = delete;
     Gles2Renderer& operator=(const Gles2Renderer&) = delete;
@@ -46,7 +45,6 @@ class Gles2Renderer : public Renderer {
     bool loadTexture(Texture& texture, const std::string& fullPath, float contentScale) override;
     // A magenta and black checkerboard, 1024 points square, shared by every missing image.
     void makePlaceholder(Texture& texture, float contentScale) override;
-    void destroyTexture(Texture& texture) override;
     // Measured at the texture cache's content scale, so it agrees with renderText there.
     Size measureText(const std::string& text, const std::string& fontName, float fontSize) override;
     TextImage renderText(const std::string& text, const std::string& fontName, float fontSize,
@@ -66,6 +64,9 @@ class Gles2Renderer : public Renderer {
     // Textures that hold a GL texture now (the shared placeholder and white counted once each).
     size_t liveTextureCount() const;
 
+  protected:
+    void releaseTexture(Texture& texture, void* handle) override;
+
   private:
     enum class Source : uint8_t { File, Placeholder, Text, Empty };
     struct Entry {
@@ -83,6 +84,8 @@ class Gles2Renderer : public Renderer {
     };
 
     Gles2Renderer();
+    // What it keeps for a texture it holds (the texture's handle).
+    static Entry& entryOf(const Texture& texture);
     bool buildContextObjects();
     void adopt(Texture& texture, int pixelsWide, int pixelsHigh, float contentScale, Entry entry);
     void releaseName(unsigned name);
@@ -101,7 +104,6 @@ class Gles2Renderer : public Renderer {
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
     unsigned placeholder_ = 0, white_ = 0;
     std::unique_ptr<FontCache> fonts_;
-    std::unordered_map<Texture*, Entry> textures_;
     std::vector<Batch> batches_;
     std::vector<uint16_t> indices_;
     std::vector<uint8_t> vertexBytes_;

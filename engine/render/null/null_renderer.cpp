@@ -29,14 +29,14 @@ bool readPngSize(const std::string& path, int& width, int& height) {
 bool NullRenderer::loadTexture(Texture& texture, const std::string& fullPath, float contentScale) {
     int w = 0, h = 0;
     if (!readPngSize(fullPath, w, h)) return false;
-    texture.setup(w, h, contentScale, nullptr, this);
+    textures().adopt(texture, w, h, contentScale, nullptr);
     loaded_.push_back(fullPath);
     return true;
 }
 
 void NullRenderer::makePlaceholder(Texture& texture, float contentScale) {
     const int side = static_cast<int>(1024 * contentScale);
-    texture.setup(side, side, contentScale, nullptr, this);
+    textures().adopt(texture, side, side, contentScale, nullptr);
 }
 
 Size NullRenderer::measureText(const std::string& text, const std::string&, float fontSize) {
@@ -65,8 +65,8 @@ TextImage NullRenderer::renderText(const std::string& text, const std::string& f
     TextImage image;
     image.size = measureText(text, fontName, fontSize);
     Texture* t = new Texture();
-    t->setup(std::max(1, int(image.size.width * contentScale)),
-             std::max(1, int(image.size.height * contentScale)), contentScale, nullptr, this);
+    textures().adopt(*t, std::max(1, int(image.size.width * contentScale)),
+                     std::max(1, int(image.size.height * contentScale)), contentScale, nullptr);
     image.texture = t;
     t->release();
     return image;

@@ -8,7 +8,8 @@
 namespace engine {
 
 // Draws nothing and records what it was asked, for headless runs and tests. Image sizes are
-// read from the PNG header, so sprites made from whole files get their real size.
+// read from the PNG header, so sprites made from whole files get their real size. Its textures
+// hold no objects, but it keeps them in its registry as every backend does.
 class NullRenderer : public Renderer {
   public:
     struct Frame {
@@ -18,7 +19,6 @@ class NullRenderer : public Renderer {
 
     bool loadTexture(Texture& texture, const std::string& fullPath, float contentScale) override;
     void makePlaceholder(Texture& texture, float contentScale) override;
-    void destroyTexture(Texture&) override {}
     Size measureText(const std::string& text, const std::string& fontName, float fontSize) override;
     TextImage renderText(const std::string& text, const std::string& fontName, float fontSize,
                          float contentScale) override;
@@ -28,6 +28,9 @@ class NullRenderer : public Renderer {
     const std::vector<std::string>& loadedFiles() const { return loaded_; }
     const Frame& lastFrame() const { return last_; }
     size_t framesDrawn() const { return framesDrawn_; }
+
+  protected:
+    void releaseTexture(Texture&, void*) override {}
 
   private:
     std::vector<std::string> loaded_;

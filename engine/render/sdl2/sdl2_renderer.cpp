@@ -71,12 +71,7 @@ Sdl2Renderer::Sdl2Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool sof
       fonts_(std::make_unique<FontCache>()) {}
 
 Sdl2Renderer::~Sdl2Renderer() {
-    for (Texture* texture : textures_) {
-        releaseHandle(*texture);
-        texture->setup(texture->getPixelsWide(), texture->getPixelsHigh(),
-                       texture->getContentScale(), nullptr, nullptr);
-    }
-    textures_.clear();
+    textures().releaseAll();
     images_.clear();
     fonts_.reset();
     if (placeholder_) SDL_DestroyTexture(placeholder_);
@@ -98,16 +93,16 @@ int Sdl2Renderer::outputHeight() const {
 
 // --- Textures --------------------------------------------------------------------------------
 
-void Sdl2Renderer::releaseHandle(Texture& texture) {
-    auto* handle = static_cast<SDL_Texture*>(texture.getHandle());
-    if (handle && handle != placeholder_) SDL_DestroyTexture(handle);
+void Sdl2Renderer::releaseTexture(Texture& texture, void* handle) {
+    images_.erase(&texture);
+    auto* sdlTexture = static_cast<SDL_Texture*>(handle);
+    if (sdlTexture && sdlTexture != placeholder_) SDL_DestroyTexture(sdlTexture);
 }
 
 void Sdl2Renderer::adopt(Texture& texture, int pixelsWide, int pixelsHigh, float contentScale,
-                         SDL_Texture* handle) {
-    if (textures_.count(&texture)) releaseHandle(texture);
-    texture.setup(pixelsWide, pixelsHigh, contentScale, handle, this);
-    textures_.insert(&texture);
+                         SDL_Texture* handle, std::unique_ptr<software::Image> image) {
+    textures().adopt(texture, pixelsWide, pixelsHigh, contentScale, handle);
+    if (image) images_.emplace(&texture, std::move(*image));
 }
 
 bool Sdl2Renderer::loadTexture(Texture& texture, const std::string& fullPath, float contentScale) {
@@ -116,18 +111,21 @@ bool Sdl2Renderer::loadTexture(Texture& texture, const std::string& fullPath, fl
     if (!image) return false;
     const int w = image->w, h = image->h;
     SDL_Texture* handle = nullptr;
-    const bool stored = storePixels(texture, image, handle);
+    std::unique_ptr<software::Image> kept;
+    const bool stored = storePixels(image, handle, kept);
     SDL_FreeSurface(image);
     if (!stored) return false;
-    adopt(texture, w, h, contentScale, handle);
+    adopt(texture, w, h, contentScale, handle, std::move(kept));
     return true;
 }
 
-bool Sdl2Renderer::storePixels(Texture& texture, SDL_Surface* pixels, SDL_Texture*& handle) {
+bool Sdl2Renderer::storePixels(SDL_Surface* pixels, SDL_Texture*& handle,
+                               std::unique_ptr<software::Image>& kept) {
     handle = nullptr;
+    kept.reset();
     if (software_) {
-        keepImage(texture, pixels);
-        return imageOf(&texture) != nullptr;
+        kept = keptImage(pixels);
+        return kept != nullptr;
     }
     handle = SDL_CreateTextureFromSurface(renderer_, pixels);
     if (handle) readyForDrawing(handle);
@@ -140,17 +138,17 @@ void Sdl2Renderer::readyForDrawing(SDL_Texture* handle) {
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
 }
 
-void Sdl2Renderer::keepImage(Texture& texture, SDL_Surface* pixels) {
-    images_.erase(&texture);
+std::unique_ptr<software::Image> Sdl2Renderer::keptImage(SDL_Surface* pixels) {
     // Converted once, straight into the buffer the image keeps.
     std::vector<uint32_t> packed(static_cast<size_t>(pixels->w) * pixels->h);
     SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(packed.data(), pixels->w, pixels->h, 32,
                                                            pixels->w * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!into) return;
+    if (!into) return nullptr;
     SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
     const bool copied = SDL_BlitSurface(pixels, nullptr, into, nullptr) == 0;
     SDL_FreeSurface(into);
-    if (copied) images_.emplace(&texture, software::Image(pixels->w, pixels->h, std::move(packed)));
+    if (!copied) return nullptr;
+    return std::make_unique<software::Image>(pixels->w, pixels->h, std::move(packed));
 }
 
 const software::Image* Sdl2Renderer::imageOf(const Texture* texture) const {
@@ -187,17 +185,11 @@ SDL_Texture* Sdl2Renderer::placeholderTexture() {
 
 void Sdl2Renderer::makePlaceholder(Texture& texture, float contentScale) {
     const int side = static_cast<int>(std::lround(kPlaceholderPoints * contentScale));
-    adopt(texture, side, side, contentScale, placeholderTexture());
-}
-
-void Sdl2Renderer::destroyTexture(Texture& texture) {
-    images_.erase(&texture);
-    if (!textures_.erase(&texture)) return;
-    releaseHandle(texture);
+    adopt(texture, side, side, contentScale, placeholderTexture(), nullptr);
 }
 
 bool Sdl2Renderer::known(Texture* texture) {
-    if (textures_.count(texture)) return true;
+    if (textures().holds(*texture)) return true;
     // Made while another backend was current (a headless run that only now takes a picture).
     // Text cannot be rasterised again from the texture alone, so it stays out of the picture.
     if (texture->getPath().empty()) return false;
@@ -211,8 +203,7 @@ SDL_Texture* Sdl2Renderer::handleFor(Texture* texture) {
     if (!known(texture)) return nullptr;
     if (!texture->getHandle()) {
         if (const software::Image* image = imageOf(texture)) {
-            texture->setup(texture->getPixelsWide(), texture->getPixelsHigh(),
-                           texture->getContentScale(), textureFromImage(*image), this);
+            textures().setHandle(*texture, textureFromImage(*image));
         }
     }
     return static_cast<SDL_Texture*>(texture->getHandle());
@@ -237,12 +228,13 @@ TextImage Sdl2Renderer::renderText(const std::string& text, const std::string& f
     int w = 0, h = 0;
     if (font) measureTextPixels(font, text, w, h);
     SDL_Texture* handle = nullptr;
+    std::unique_ptr<software::Image> kept;
     auto* texture = new Texture();
     if (SDL_Surface* surface = w > 0 ? rasterizeText(font, text, {255, 255, 255, 255}) : nullptr) {
-        storePixels(*texture, surface, handle);
+        storePixels(surface, handle, kept);
         SDL_FreeSurface(surface);
     }
-    adopt(*texture, std::max(w, 1), std::max(h, 1), contentScale, handle);
+    adopt(*texture, std::max(w, 1), std::max(h, 1), contentScale, handle, std::move(kept));
     TextImage image;
     image.texture = texture;
     texture->release();

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -26,7 +25,7 @@ class FontCache;
 // Draws through SDL2's renderer: into a window for play, or into a surface in memory (software,
 // no display needed) for screenshots. Every run of commands that shares a texture and a blend
 // mode goes out as one SDL_RenderGeometry call. Texture coordinates: v = 0 is the image's top row.
-// Textures it made are detached (left empty, not freed) when it goes, so they never dangle.
+// Textures it holds are released and left empty when it goes, so they never dangle.
 // In software it keeps each picture's pixels itself and draws the unrotated rectangles shown one
 // texel to a pixel straight into the target; only the other triangles go through SDL, whose
 // texture of a picture is made the first time one needs it.
@@ -44,7 +43,6 @@ class Sdl2Renderer : public Renderer {
     bool loadTexture(Texture& texture, const std::string& fullPath, float contentScale) override;
     // A magenta and black checkerboard, 1024 points square, shared by every missing image.
     void makePlaceholder(Texture& texture, float contentScale) override;
-    void destroyTexture(Texture& texture) override;
     // Measured at the texture cache's content scale, so it agrees with renderText there.
     Size measureText(const std::string& text, const std::string& fontName, float fontSize) override;
     TextImage renderText(const std::string& text, const std::string& fontName, float fontSize,
@@ -69,24 +67,28 @@ class Sdl2Renderer : public Renderer {
     int outputWidth() const;
     int outputHeight() const;
 
+  protected:
+    void releaseTexture(Texture& texture, void* handle) override;
+
   private:
     Sdl2Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software);
+    // Takes the texture over with its SDL texture or, in software, the pixels kept for it.
     void adopt(Texture& texture, int pixelsWide, int pixelsHigh, float contentScale,
-               SDL_Texture* handle);
-    void releaseHandle(Texture& texture);
+               SDL_Texture* handle, std::unique_ptr<software::Image> image);
     // False for a texture this renderer cannot draw; one made by another backend is loaded
     // again here.
     bool known(Texture* texture);
     // The SDL texture for a command, made from the kept pixels the first time in software.
     SDL_Texture* handleFor(Texture* texture);
     SDL_Texture* placeholderTexture();
-    // A picture's or label's pixels for drawing: kept here in software (SDL gets none yet),
+    // A picture's or label's pixels for drawing: kept in `kept` in software (SDL gets none yet),
     // else made into an SDL texture in `handle`. False when neither could be made.
-    bool storePixels(Texture& texture, SDL_Surface* pixels, SDL_Texture*& handle);
+    bool storePixels(SDL_Surface* pixels, SDL_Texture*& handle,
+                     std::unique_ptr<software::Image>& kept);
     static void readyForDrawing(SDL_Texture* handle);
     // Software: the pixels kept for a picture or label, or null.
     const software::Image* imageOf(const Texture* texture) const;
-    void keepImage(Texture& texture, SDL_Surface* pixels);
+    static std::unique_ptr<software::Image> keptImage(SDL_Surface* pixels);
     SDL_Texture* textureFromImage(const software::Image& image);
     void applyBlend(SDL_Texture* handle, BlendMode blend);
     // The pixels to draw into straight, or false when SDL must draw everything.
@@ -108,7 +110,6 @@ class Sdl2Renderer : public Renderer {
     bool software_;
     SDL_Texture* placeholder_ = nullptr;
     std::unique_ptr<FontCache> fonts_;
-    std::unordered_set<Texture*> textures_;
     std::unordered_map<const Texture*, software::Image> images_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<software::TexturedVertex> corners_;
