@@ -5,6 +5,14 @@
 
 #include <cstdio>
 
+// Mesa's driver threads use dynamic TLS, and the leak checker's guess at glibc's TLS layout
+// (google/sanitizers#1322) can take one of their blocks for a range it may scan and crash at
+// exit, depending only on where the blocks happen to lie. Without the interception the leak
+// check still scans the threads' static TLS and their stacks.
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace milkatos::test {
 namespace {
 
