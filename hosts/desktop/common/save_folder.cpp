@@ -1,12 +1,16 @@
 #include "hosts/desktop/common/save_folder.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <vector>
+
+#include "engine/base/log.h"
 
 namespace desktop {
 namespace {
@@ -31,9 +35,32 @@ bool takesFiles(const std::string& folder, std::string& why) {
 }  // namespace
 
 SaveFolder::~SaveFolder() {
-    if (!temporary_) return;
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    if (temporary_) {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+bool SaveFolder::lock(std::string& error) {
+    lockFd_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EWOULDBLOCK) {
+        heldElsewhere_ = true;
+        error = "the game is already running on the save folder '" + path_ +
+                "' (another copy of milkatos holds it); close that one first, or give this one "
+                "another --save-dir";
+        return false;
+    }
+    // A file system without locks (some network ones) still saves; only a second copy is unseen.
+    const int why = errno;
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+    engine::logWarning(
+        "cannot lock the save folder %s (%s); a second copy of the game on it would "
+        "not be noticed",
+        path_.c_str(), std::strerror(why));
+    return true;
 }
 
 bool SaveFolder::open(const std::string& asked, std::string& error) {
@@ -50,7 +77,7 @@ bool SaveFolder::open(const std::string& asked, std::string& error) {
         }
         path_ = std::string(name.data()) + "/";
         temporary_ = true;
-        return true;
+        return lock(error);
     }
     fs::create_directories(asked, ec);
     if (!fs::is_directory(asked, ec)) {
@@ -58,6 +85,7 @@ bool SaveFolder::open(const std::string& asked, std::string& error) {
         return false;
     }
     path_ = asked.back() == '/' ? asked : asked + "/";
+    if (!lock(error)) return false;
     std::string why;
     if (!takesFiles(path_, why)) {
         error = "cannot write into '" + asked + "', the save folder (" + why + ")";

@@ -244,7 +244,10 @@ int runHeadless(const Options& o) {
     }
     SaveFolder folder;
     std::string error;
-    if (!folder.open(o.saveDir, error)) return fail(error);
+    if (!folder.open(o.saveDir, error)) {
+        std::fprintf(stderr, "milkatos: %s\n", error.c_str());
+        return folder.heldElsewhere() ? 1 : 2;
+    }
 
     const uint32_t seed = o.seed ? *o.seed : script.seed ? *script.seed : engine::launchSeed();
     engine::setLaunchSeed(seed);

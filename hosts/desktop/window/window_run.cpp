@@ -85,7 +85,7 @@ int runInWindow(const Options& o) {
     std::string error;
     if (!folder.open(o.saveDir.empty() ? SaveFolder::userDataFolder() : o.saveDir, error)) {
         std::fprintf(stderr, "milkatos: %s\n", error.c_str());
-        return 2;
+        return folder.heldElsewhere() ? 1 : 2;
     }
     File recording, log;
     if (!o.record.empty() && !(recording = openForWriting(o.record, "recording"))) return 2;

@@ -86,3 +86,23 @@ TEST_F(CrashDuringASave, TheInventoryIsReplacedTheSameWay) {
     EXPECT_EQ(Inventory::sharedInstance()->getItem(0), 2);
     EXPECT_TRUE(engine::stagedFilesFor(Inventory::sharedInstance()->inventoryFilePath()).empty());
 }
+
+// Another writer's staged files in the folder (under the old fixed staging name too): a write
+// neither opens them nor, when it fails, removes them.
+TEST_F(CrashDuringASave, AWriteNeverTouchesAnotherWritersStagedFiles) {
+    SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 12);
+    const std::string others[] = {savePath() + ".tmp", saveSignaturePath() + ".tmp",
+                                  leftoverFor(savePath()), leftoverFor(saveSignaturePath())};
+    for (const std::string& other : others) writeFile(other, "another writer's");
+
+    SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 13);
+    {
+        RefusingFileSystem refusing(RefusingFileSystem::Step::Rename);
+        UsingFileSystem using_(refusing);
+        SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 14);
+    }
+
+    for (const std::string& other : others) EXPECT_EQ(readFile(other), "another writer's") << other;
+    relaunch();
+    EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 13);
+}
