@@ -25,6 +25,26 @@ function(milkatos_checked_target name)
   set_property(TARGET ${name} PROPERTY MILKATOS_FOLDER ${ARGN})
 endfunction()
 
+# milkatos_rebuild(TARGET LIBRARY...)
+# Compiles the sources of the folder libraries LIBRARY... into TARGET again, under TARGET's own
+# compile options, for a program whose objects cannot be mixed with theirs (ThreadSanitizer does
+# not mix with the other sanitizers). What they link from outside the folder libraries is linked
+# to TARGET; for the include check TARGET links LIBRARY... themselves.
+function(milkatos_rebuild name)
+  get_property(_folder_targets GLOBAL PROPERTY MILKATOS_FOLDER_TARGETS)
+  foreach(_library ${ARGN})
+    get_target_property(_sources ${_library} SOURCES)
+    target_sources(${name} PRIVATE ${_sources})
+    get_target_property(_deps ${_library} LINK_LIBRARIES)
+    foreach(_dep ${_deps})
+      if(_dep AND NOT _dep IN_LIST _folder_targets)
+        target_link_libraries(${name} PRIVATE ${_dep})
+      endif()
+    endforeach()
+  endforeach()
+  set_property(TARGET ${name} APPEND PROPERTY MILKATOS_REBUILT ${ARGN})
+endfunction()
+
 # milkatos_unbuilt_paths(PATH...)
 # Folders this configuration builds nothing from (the benchmarks when they are off): the include
 # check leaves their files alone instead of reporting them as belonging to no target.
@@ -55,6 +75,12 @@ function(milkatos_write_folder_links file)
     endif()
     if(NOT _deps)
       set(_deps "")
+    endif()
+    if(NOT _type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(_rebuilt ${_target} MILKATOS_REBUILT)
+      if(_rebuilt)
+        list(APPEND _deps ${_rebuilt})
+      endif()
     endif()
     string(REPLACE ";" " " _deps "${_deps}")
     string(APPEND _text "${_target} ${_folder} ${_deps}\n")

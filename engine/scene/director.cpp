@@ -42,9 +42,10 @@ Director::Director() {
 }
 
 Director& Director::shared() {
-    // Never destroyed: nodes that outlive main still unschedule through it.
-    if (!g_director) g_director = new Director();
-    return *g_director;
+    // Never destroyed: nodes that outlive main still unschedule through it. Made once even when
+    // the first calls come from two threads (a host may hand input over from another thread).
+    static Director* const director = g_director = new Director();
+    return *director;
 }
 
 bool Director::exists() {
@@ -224,18 +225,22 @@ void Director::finishTransition() {
 // --- Input --------------------------------------------------------------------------------
 
 void Director::queueTouch(TouchDispatcher::Phase phase, int id, Point pixel) {
-    input_.push_back({false, phase, id, pixel});
+    input_.pushTouch(phase, id, pixel);
 }
 
 void Director::queueBackKey() {
-    input_.push_back({true, TouchDispatcher::Phase::Began, 0, {}});
+    input_.pushBackKey();
+}
+
+void Director::setAccelerometerReading(double x, double y, double z) {
+    input_.setReading(x, y, z);
 }
 
 void Director::dispatchInput() {
-    std::vector<InputEvent> events;
-    events.swap(input_);
+    input_.take(inputBatch_);
+    if (const auto& r = inputBatch_.reading) accelerometer_.setReading(r->x, r->y, r->z);
     const float designHeight = getWinSize().height;
-    for (const InputEvent& e : events) {
+    for (const HostInputQueue::Event& e : inputBatch_.events) {
         if (e.back) {
             keypadDispatcher_.dispatchBackClicked();
             continue;

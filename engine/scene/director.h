@@ -6,6 +6,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
+#include "engine/input/host_input_queue.h"
 #include "engine/input/keypad_dispatcher.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/render_queue.h"
@@ -21,7 +22,7 @@ class View;
 
 // Owns the frame. One frame (stepFrame) is, in this order:
 //   1. input queued since the last frame, in arrival order (touches and back keys), then one
-//      accelerometer sample;
+//      accelerometer sample of the latest reading;
 //   2. the scheduler: action manager, per-frame updates, interval timers;
 //   3. a pending scene change, or the next step of a running transition;
 //   4. drawing, when a renderer is attached and drawing is on;
@@ -83,12 +84,13 @@ class Director {
     bool isTransitioning() const { return transition_ != nullptr; }
 
     // --- Input from the host ----------------------------------------------------------------
+    // These three may be called from any thread; what they hand over is taken by the next
+    // frame. Everything else here belongs to the thread that plays the frames.
     // `pixel` in frame pixels, origin top left.
     void queueTouch(TouchDispatcher::Phase phase, int id, Point pixel);
     void queueBackKey();
-    void setAccelerometerReading(double x, double y, double z) {
-        accelerometer_.setReading(x, y, z);
-    }
+    // The reading the device reports from the next frame on.
+    void setAccelerometerReading(double x, double y, double z);
 
     // --- Frames -----------------------------------------------------------------------------
     void stepFrame(float dt = 1.0f / 60.0f);
@@ -104,12 +106,6 @@ class Director {
 
   private:
     Director();
-    struct InputEvent {
-        bool back;
-        TouchDispatcher::Phase phase;
-        int id;
-        Point pixel;
-    };
     struct FadeState;
 
     void dispatchInput();
@@ -135,7 +131,8 @@ class Director {
     RefPtr<Scene> next_;
     bool nextIsPush_ = false;
     std::unique_ptr<FadeState> transition_;
-    std::vector<InputEvent> input_;
+    HostInputQueue input_;
+    HostInputQueue::Batch inputBatch_;
 
     uint64_t frame_ = 0;
     Renderer* renderer_ = nullptr;

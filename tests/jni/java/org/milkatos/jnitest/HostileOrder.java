@@ -6,6 +6,7 @@ import com.lumbrovak.gameactivity.GameActivity;
 import com.lumbrovak.newscenter.NewsCenter;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.concurrent.atomic.AtomicInteger;
 import org.milkatos.engine.GameRenderer;
 
 /**
@@ -15,8 +16,9 @@ import org.milkatos.engine.GameRenderer;
  * Every call must return, and leave no Java exception behind.
  */
 public final class HostileOrder {
-    private static int calls = 0;
-    private static int failures = 0;
+    // Counted from two threads in the last phase.
+    private static final AtomicInteger calls = new AtomicInteger();
+    private static final AtomicInteger failures = new AtomicInteger();
 
     private HostileOrder() {}
 
@@ -25,11 +27,11 @@ public final class HostileOrder {
     }
 
     private static void call(String what, NativeCall body) {
-        calls++;
+        calls.incrementAndGet();
         try {
             body.run();
         } catch (Throwable t) {
-            failures++;
+            failures.incrementAndGet();
             System.out.println("FAIL " + what + " left " + t);
         }
     }
@@ -85,6 +87,22 @@ public final class HostileOrder {
         call("a review callback with no event name " + when, () -> GameActivity.nativeReviewAccepted(null));
     }
 
+    /** A Java part that calls the input natives on its UI thread while the GL thread plays frames. */
+    private static void touchesFromAnotherThread() throws InterruptedException {
+        Thread ui = new Thread(() -> {
+            for (int i = 0; i < 5000; i++) {
+                // A corner of the letterbox, where no button is.
+                call("a touch from another thread", () -> GameRenderer.nativeTouchesBegin(3, 1, 1));
+                call("its end from another thread", () -> GameRenderer.nativeTouchesEnd(3, 1, 1));
+                call("a reading from another thread", () -> GameRenderer.nativeAccelerometer(0, -1, 0));
+            }
+        });
+        ui.start();
+        while (ui.isAlive()) call("a frame while another thread touches", GameRenderer::nativeRender);
+        ui.join();
+        frames("after the other thread's touches", 2);
+    }
+
     public static void main(String[] args) throws Exception {
         String resources = args.length > 0 ? args[0] : "";
         Path writable = Files.createTempDirectory("milkatos-jni-hostile");
@@ -102,7 +120,7 @@ public final class HostileOrder {
         frames("before a surface with a context", 3);
         System.loadLibrary("milkatos_jni_gl");
         if (!GlSurface.nativeCreate(720, 1280)) {
-            failures++;
+            failures.incrementAndGet();
             System.out.println("FAIL no OpenGL ES 2 context can be made current");
         }
         call("the first surface with a context", () -> GameRenderer.nativeInit(720, 1280));
@@ -125,13 +143,14 @@ public final class HostileOrder {
         frames("after the back keys", 120);
         strangeFingers("at the end");
         frames("at the end", 30);
+        touchesFromAnotherThread();
 
-        System.out.println(failures == 0 ? "ok   " + calls + " native calls in a hostile order returned cleanly"
+        System.out.println(failures.get() == 0 ? "ok   " + calls + " native calls in a hostile order returned cleanly"
                 : "FAIL " + failures + " of " + calls + " native calls left an exception");
         if (!Files.isDirectory(writable)) {
             System.out.println("FAIL the writable folder is gone");
-            failures++;
+            failures.incrementAndGet();
         }
-        System.exit(failures == 0 ? 0 : 1);
+        System.exit(failures.get() == 0 ? 0 : 1);
     }
 }
