@@ -45,6 +45,15 @@ function(milkatos_rebuild name)
   set_property(TARGET ${name} APPEND PROPERTY MILKATOS_REBUILT ${ARGN})
 endfunction()
 
+# milkatos_rebuild_files(TARGET LIBRARY FILE...)
+# The same for the files FILE... (relative to the source root) of LIBRARY alone; what they link
+# from outside is for the caller to link.
+function(milkatos_rebuild_files name library)
+  list(TRANSFORM ARGN PREPEND "${CMAKE_SOURCE_DIR}/")
+  target_sources(${name} PRIVATE ${ARGN})
+  set_property(TARGET ${name} APPEND PROPERTY MILKATOS_REBUILT ${library})
+endfunction()
+
 # milkatos_unbuilt_paths(PATH...)
 # Folders this configuration builds nothing from (the benchmarks when they are off): the include
 # check leaves their files alone instead of reporting them as belonging to no target.

@@ -7,7 +7,7 @@ engine::Size ScreenSetting::_designResolution;
 float ScreenSetting::_contentScale = 1.0f;
 engine::Point ScreenSetting::_scale;
 engine::Point ScreenSetting::_origin;
-volatile bool ScreenSetting::_setupFinished = false;
+std::atomic<bool> ScreenSetting::_setupFinished{false};
 
 void ScreenSetting::setup(float offsetY) {
     const engine::View& view = engine::View::shared();
@@ -17,7 +17,7 @@ void ScreenSetting::setup(float offsetY) {
     _scale = {view.getScaleX(), view.getScaleY()};
     const engine::Rect viewPort = view.getViewPortRect();
     _origin = {viewPort.origin.x, viewPort.origin.y + offsetY * _contentScale};
-    _setupFinished = true;
+    _setupFinished.store(true, std::memory_order_release);
 }
 
 engine::Point ScreenSetting::convertDesignToScreen(const engine::Point& point) {

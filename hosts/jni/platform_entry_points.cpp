@@ -7,7 +7,6 @@
 #include "game/platform/advertising_controller.h"
 #include "game/platform/game_center.h"
 #include "game/platform/news_center.h"
-#include "game/platform/screen_setting.h"
 
 namespace {
 template <class F>
@@ -54,26 +53,6 @@ MILKATOS_AD_STATE(nativeGetResultWebViewAdStandby, _resultWebViewAdStandby)
 MILKATOS_AD_STATE(nativeGetShowTitleIconAdState, _showTitleIconAdState)
 MILKATOS_AD_STATE(nativeGetShowResultIconAdState, _showResultIconAdState)
 #undef MILKATOS_AD_STATE
-
-JNIEXPORT jboolean JNICALL
-Java_com_lumbrovak_advertisingcontroller_ScreenSetting_nativeIsSetupFinished(JNIEnv*, jclass) {
-    return toJava(ScreenSetting::_setupFinished);
-}
-
-#define MILKATOS_SCREEN_METRIC(NAME, VALUE)                                                 \
-    JNIEXPORT jfloat JNICALL Java_com_lumbrovak_advertisingcontroller_ScreenSetting_##NAME( \
-        JNIEnv*, jclass) {                                                                  \
-        return VALUE;                                                                       \
-    }
-MILKATOS_SCREEN_METRIC(nativeGetFrameWidth, ScreenSetting::_frameSize.width)
-MILKATOS_SCREEN_METRIC(nativeGetFrameHeight, ScreenSetting::_frameSize.height)
-MILKATOS_SCREEN_METRIC(nativeGetDesignResolutionWidth, ScreenSetting::_designResolution.width)
-MILKATOS_SCREEN_METRIC(nativeGetDesignResolutionHeight, ScreenSetting::_designResolution.height)
-MILKATOS_SCREEN_METRIC(nativeGetScaleX, ScreenSetting::_scale.x)
-MILKATOS_SCREEN_METRIC(nativeGetScaleY, ScreenSetting::_scale.y)
-MILKATOS_SCREEN_METRIC(nativeGetOriginX, ScreenSetting::_origin.x)
-MILKATOS_SCREEN_METRIC(nativeGetOriginY, ScreenSetting::_origin.y)
-#undef MILKATOS_SCREEN_METRIC
 
 JNIEXPORT jboolean JNICALL
 Java_com_lumbrovak_newscenter_NewsCenter_nativeNewsCenterAllowOpenDialog(JNIEnv*, jclass) {
