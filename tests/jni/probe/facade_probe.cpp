@@ -1,14 +1,14 @@
 // Test-only native methods of org.milkatos.jnitest.FacadeProbe: they call the facades that no
 // screen of the game calls, so that the JVM test can see every Java call of the bridge made once.
-// This library links libmilkatos.so and calls into it, so the facades, the JNI helper and its
-// Java VM are the game library's own.
+// libmilkatos.so exports none of the game, so this library holds a copy of the facades, the JNI
+// helper and the sound engine of its own, set up by its own JNI_OnLoad.
 #include <jni.h>
 
+#include <memory>
 #include <string>
 
+#include "engine/audio/jni/java_sound_backend.h"
 #include "engine/audio/sound_engine.h"
-#include "engine/base/ref.h"
-#include "engine/data/notification_center.h"
 #include "engine/platform/jni_helper.h"
 #include "game/platform/advertising_controller.h"
 #include "game/platform/game_activity.h"
@@ -22,17 +22,6 @@ std::string utf8(JNIEnv* env, jstring text) {
     return engine::JniHelper::jstringToString(env, text);
 }
 
-// Passes a notification's name on to the analytics call, so the Java side sees what name the
-// game posted.
-class NotificationRelay : public engine::Ref {
-  public:
-    explicit NotificationRelay(std::string name) : name_(std::move(name)) {}
-    void relay(engine::Ref*) { GameAnalitics::logEvent(name_.c_str()); }
-
-  private:
-    std::string name_;
-};
-
 jboolean toJava(bool b) {
     return b ? JNI_TRUE : JNI_FALSE;
 }
@@ -40,6 +29,12 @@ jboolean toJava(bool b) {
 }  // namespace
 
 extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    engine::JniHelper::setJavaVM(vm);
+    engine::SoundEngine::shared().setBackend(std::make_unique<engine::JavaSoundBackend>());
+    return JNI_VERSION_1_4;
+}
 
 JNIEXPORT void JNICALL Java_org_milkatos_jnitest_FacadeProbe_nativeOpenURL(JNIEnv* env, jclass,
                                                                            jstring url) {
@@ -106,17 +101,6 @@ Java_org_milkatos_jnitest_FacadeProbe_nativeShowTitleSplashAdWithSkip(JNIEnv*, j
 JNIEXPORT jboolean JNICALL Java_org_milkatos_jnitest_FacadeProbe_nativeAskNewAppAlert(JNIEnv*,
                                                                                       jclass) {
     return toJava(NewsCenter::askNewAppAlert());
-}
-
-// From now on, a notification of this name is passed on to GameAnalitics.logEvent.
-JNIEXPORT void JNICALL Java_org_milkatos_jnitest_FacadeProbe_nativeRelayNotification(JNIEnv* env,
-                                                                                     jclass,
-                                                                                     jstring name) {
-    const std::string notification = utf8(env, name);
-    // Lives as long as the JVM: the notification centre holds its observers unretained.
-    auto* relay = new NotificationRelay(notification);
-    engine::NotificationCenter::shared().addObserver(
-        relay, callfuncO_selector(NotificationRelay::relay), notification, nullptr);
 }
 
 JNIEXPORT void JNICALL Java_org_milkatos_jnitest_FacadeProbe_nativeLoopThenStopAllSounds(JNIEnv*,

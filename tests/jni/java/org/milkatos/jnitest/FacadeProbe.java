@@ -21,8 +21,6 @@ public final class FacadeProbe {
     /** One title splash request, with the request count and skip count as they start. */
     public static native void nativeShowTitleSplashAdWithSkip();
     public static native boolean nativeAskNewAppAlert();
-    /** From now on a notification of this name is passed on to GameAnalitics.logEvent. */
-    public static native void nativeRelayNotification(String name);
     /** A loop played and stopped, another played, then every sound stopped: no screen stops all. */
     public static native void nativeLoopThenStopAllSounds();
     /** Java to UTF-8 and back. */

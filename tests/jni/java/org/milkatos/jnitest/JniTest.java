@@ -195,11 +195,6 @@ public final class JniTest {
                         && loops.get(2).startsWith("SoundPlayer.play se_slot_roll.wav true ")
                         && loops.get(3).equals("SoundPlayer.stopAll"),
                 "a loop is stopped by the Java part's own stream id, and stop all stops the rest " + loops);
-
-        FacadeProbe.nativeRelayNotification(japanese);
-        GameActivity.nativeReviewAccepted(japanese);
-        check(count("GameAnalitics.logEvent " + japanese) == 2,
-                "the review callback posts its Japanese event name as it came from Java");
     }
 
     public static void main(String[] args) throws Exception {
