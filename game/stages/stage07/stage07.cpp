@@ -36,7 +36,8 @@ constexpr int kHeroZ = 2;
 constexpr engine::Rect kWeightRect{0, 72, 128, 136};
 constexpr engine::Point kWeightStart{164, 680};
 constexpr engine::Point kWeightLanded{164, 256};
-constexpr int kWeightZ = 1;
+// In front of the princess it lands on; its shadow stays behind her on the floor.
+constexpr int kWeightZ = 3;
 constexpr float kWeightFallSpeed = 960;
 constexpr float kWeightDropDelay = 0.25f;
 constexpr float kWeightEaseRate = 2.5f;

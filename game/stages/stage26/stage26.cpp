@@ -35,7 +35,6 @@ constexpr float kLampTop = 376;
 constexpr int kLampZ = 0;
 
 constexpr engine::Point kHeroTopLeft{132, 226};
-// Above the weight: the falling weight passes behind him.
 constexpr int kHeroZ = 2;
 
 constexpr engine::Rect kWeightRect{128, 0, 128, 128};
@@ -43,7 +42,9 @@ constexpr engine::Rect kShadowRect{128, 136, 128, 32};
 constexpr engine::Point kWeightStart{164, 680};
 constexpr engine::Point kWeightEnd{164, 256};
 constexpr engine::Point kShadowCentre{160, 192};
-constexpr int kWeightZ = 1;
+// The weight lands in front of the hero; its shadow lies on the floor behind him.
+constexpr int kWeightZ = 3;
+constexpr int kShadowZ = 1;
 constexpr float kShadowStartScale = 0.1f;
 constexpr float kDropDelay = 0.25f;
 // Points per second of the drop's length; the fall itself speeds up.
@@ -233,7 +234,7 @@ void Stage26::dropWeight() {
     if (!shadow_) return;
     shadow_->setPosition(kShadowCentre);
     shadow_->setScale(kShadowStartScale);
-    addChild(shadow_, kWeightZ);
+    addChild(shadow_, kShadowZ);
     shadow_->runAction(engine::ScaleTo::create(dropSeconds, 1));
 }
 

@@ -41,10 +41,10 @@ constexpr int kTwinkleZ = 0;
 constexpr float kTwinkleFallSeconds = 0.5f;
 constexpr float kTwinkleFallRate = 2;
 
-// The weight is drawn under the hero, as the one of the stage with the same drop.
 constexpr engine::Point kWeightStart{164, 680};
 constexpr engine::Point kWeightLanded{164, 256};
-constexpr int kWeightZ = 1;
+// In front of the hero it lands on; the shadow stays behind him on the floor.
+constexpr int kWeightZ = 3;
 constexpr engine::Point kShadowCentre{160, 192};
 constexpr float kShadowStartScale = 0.1f;
 constexpr int kShadowZ = 1;

@@ -138,7 +138,7 @@ TEST_F(TheButtonsOfStage26, PutEveryLampOutWhenOneFingerLiftsOrSlidesOff) {
     }
 }
 
-TEST_F(TheButtonsOfStage26, DropTheWeightBehindTheHeroFlattenHimAndShakeTheGround) {
+TEST_F(TheButtonsOfStage26, DropTheWeightOntoTheHeroFlattenHimAndShakeTheGround) {
     Stage26* stage = play<Stage26>();
     holdAll();
     while (stage->state == Stage26::kStatePlaying) frames(1);
@@ -146,7 +146,7 @@ TEST_F(TheButtonsOfStage26, DropTheWeightBehindTheHeroFlattenHimAndShakeTheGroun
     engine::Sprite* weight = stage->getWeight();
     ASSERT_NE(weight, nullptr);
     EXPECT_EQ(weight->getPosition(), engine::Point(164, 680));
-    EXPECT_LT(weight->getZOrder(), stage->getHero()->getZOrder());
+    EXPECT_GT(weight->getZOrder(), stage->getHero()->getZOrder());
     EXPECT_FLOAT_EQ(stage->getWeightShadow()->getScale(), 0.1f);
     while (countEvents("sound se_rock") == 0) frames(1);
     EXPECT_EQ(weight->getPosition(), engine::Point(164, 256));

@@ -48,8 +48,8 @@ TEST_F(Stage37Test, Item0OnTheButtonDropsTheWeightThatFlattensTheHero) {
     EXPECT_EQ(stage->getSelectedItemIndex(), -1);
     frames(1);
     ASSERT_NE(stage->getWeight(), nullptr);
-    EXPECT_LT(stage->getWeight()->getZOrder(), stage->getHero()->getZOrder())
-        << "drawn under the hero";
+    EXPECT_GT(stage->getWeight()->getZOrder(), stage->getHero()->getZOrder())
+        << "drawn over the hero";
     int count = 1;
     while (stage->state == Stage37::kStateDropping && count < 300) {
         frames(1);
