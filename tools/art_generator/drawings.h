@@ -16,7 +16,8 @@ struct HeroLook {
     bool burnt = false;
     bool frozen = false;
     bool flat = false;
-    bool super = false;  // the bigger, glowing hero at the end of a row
+    bool super = false;       // the bigger, glowing hero at the end of a row
+    bool facingLeft = false;  // turned to what comes from the left
 };
 HeroLook heroLookOf(const std::string& label);
 

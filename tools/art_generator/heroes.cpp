@@ -626,7 +626,34 @@ HeroLook heroLookOf(const std::string& label) {
     look.frozen = has("frozen") || has("ice");
     look.flat = has("crushed") || has("flat");
     look.super = has("super") || has("big");
+    look.facingLeft = has("facing left");
     return look;
+}
+
+// The design box of a lying hero. Standing, his feet end at 60 of the 64-point box, 4 above its
+// bottom; lying, his lowest side (the hand at x 11.4 of the standing box) rests on the same
+// ground line, so the fallen picture lies where the standing one stood.
+constexpr double kLyingBoxW = 64, kLyingBoxH = 46;
+constexpr double kLyingGround = kLyingBoxH - 4.5;
+
+// How far left of the standing box's edge the figure reaches: the side he lies on.
+double lowestSide(Trait t) {
+    switch (t) {
+        case Trait::Muscle:
+            return 7;  // the wide arms
+        case Trait::Angel:
+        case Trait::Horns:
+            return 1.5;  // the wing tips
+        default:
+            return 11.4;  // the hand
+    }
+}
+
+// Turns the standing figure a quarter to the left, head to the left, onto the ground line.
+void layDown(cairo_t* cr, Trait t) {
+    groundShadow(cr, kLyingBoxW / 2, kLyingGround + 1, 28, 3);
+    cairo_translate(cr, -2, kLyingGround + lowestSide(t));
+    cairo_rotate(cr, -M_PI / 2);
 }
 
 void drawHero(cairo_t* cr, double w, double h, int stageIndex, const HeroLook& look) {
@@ -634,7 +661,7 @@ void drawHero(cairo_t* cr, double w, double h, int stageIndex, const HeroLook& l
     const Painter p{cr, look};
     const bool lying = look.fallen && !look.flat;
     // The design box, lying or standing, fitted to the rectangle with a small margin.
-    const double boxW = lying ? 64 : 56, boxH = lying ? 40 : 64;
+    const double boxW = lying ? kLyingBoxW : 56, boxH = lying ? kLyingBoxH : 64;
     const double margin = std::min(w, h) > 24 ? 1 : 0.5;
     const double u = std::min((w - 2 * margin) / boxW, (h - 2 * margin) / boxH);
     cairo_save(cr);
@@ -642,16 +669,17 @@ void drawHero(cairo_t* cr, double w, double h, int stageIndex, const HeroLook& l
     cairo_scale(cr, u, u);
     if (look.super) aura(p, 0xffe070);
     if (lying) {
-        groundShadow(cr, 32, 37, 28, 3);
-        cairo_translate(cr, 2, 40);
-        cairo_rotate(cr, -M_PI / 2);
-        cairo_translate(cr, 0, -6);
+        layDown(cr, style.trait);
     } else if (look.flat) {
         groundShadow(cr, 28, 61, 27, 3);
         cairo_translate(cr, -8, 64 * 0.7);
         cairo_scale(cr, 1.3, 0.3);
     } else {
         groundShadow(cr, 28, 61, 16, 3);
+    }
+    if (look.facingLeft) {
+        cairo_translate(cr, 56, 0);
+        cairo_scale(cr, -1, 1);
     }
     if (style.trait == Trait::Four && !lying && !look.flat) {
         standingGroup(p, style, 4);

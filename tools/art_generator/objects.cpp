@@ -92,30 +92,51 @@ void pot(cairo_t* cr, const std::string& l, double w, double h) {
     cairo_stroke(cr);
 }
 
-// A toggle on a plate; "down" (or "held") throws it down and lights its mark.
+// A wall push switch: a plate with a lamp over a square cap. Up, the cap stands out of the
+// plate on its side; pressed ("down"), it is pushed in flush, darker, and the lamp lights.
+Rgb switchColour(const std::string& l) {
+    return has(l, "left")     ? rgb(0xe8574f)
+           : has(l, "middle") ? rgb(0xf4c542)
+           : has(l, "right")  ? rgb(0x35a7c9)
+                              : rgb(0x4a7fd6);
+}
+
+void switchCap(cairo_t* cr, Rgb body, bool pressed, double w, double h, double line) {
+    const double size = w * 0.56, x = (w - size) / 2, restY = h * 0.6 - size / 2;
+    const double depth = h * 0.06;
+    roundRect(cr, x - line, restY - line, size + 2 * line, size + 2 * line, w * 0.12);
+    setColour(cr, rgb(0x3a3f48));
+    cairo_fill(cr);
+    if (pressed) {
+        roundRect(cr, x, restY, size, size, w * 0.1);
+        shade(cr, darker(body, 0.35), restY, restY + size, line);
+        roundRect(cr, x + line, restY + line, size - 2 * line, size * 0.22, w * 0.06);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        cairo_fill(cr);
+        return;
+    }
+    roundRect(cr, x, restY - depth + size * 0.3, size, size * 0.7 + depth, w * 0.1);
+    setColour(cr, darker(body, 0.45));
+    cairo_fill(cr);
+    roundRect(cr, x, restY - depth, size, size, w * 0.1);
+    shade(cr, body, restY - depth, restY - depth + size, line);
+    gloss(cr, x, restY - depth, size, size);
+}
+
 void toggle(cairo_t* cr, const std::string& l, double w, double h) {
     const double line = lineFor(w, h);
     const bool down = has(l, "down");
-    const Rgb body = has(l, "left")     ? rgb(0xe8574f)
-                     : has(l, "middle") ? rgb(0xf4c542)
-                     : has(l, "right")  ? rgb(0x35a7c9)
-                                        : rgb(0x4a7fd6);
     roundRect(cr, w * 0.1, h * 0.08, w * 0.8, h * 0.84, w * 0.2);
     shade(cr, rgb(0xdfe3e8), h * 0.08, h * 0.92, line);
-    roundRect(cr, w * 0.32, h * 0.3, w * 0.36, h * 0.4, w * 0.12);
-    flat(cr, rgb(0x3a3f48), line * 0.6);
-    const double knobY = down ? h * 0.74 : h * 0.26;
-    cairo_move_to(cr, w / 2, h / 2);
-    cairo_line_to(cr, w / 2, knobY);
-    setColour(cr, rgb(0x6a7078));
-    cairo_set_line_width(cr, w * 0.14);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-    circle(cr, w / 2, knobY, w * 0.16);
-    shade(cr, body, knobY - w * 0.16, knobY + w * 0.16, line);
-    circle(cr, w / 2, down ? h * 0.18 : h * 0.82, w * 0.07);
+    switchCap(cr, switchColour(l), down, w, h, line);
+    circle(cr, w / 2, h * 0.2, w * 0.08);
     setColour(cr, down ? rgb(0x7cf06a) : rgb(0x556055));
     cairo_fill(cr);
+    if (down) {
+        circle(cr, w / 2, h * 0.2, w * 0.16);
+        cairo_set_source_rgba(cr, 0.5, 1, 0.45, 0.35);
+        cairo_fill(cr);
+    }
 }
 
 void lever(cairo_t* cr, const std::string& l, double w, double h) {
@@ -266,19 +287,44 @@ void directionButton(cairo_t* cr, const std::string& l, double w, double h) {
     cairo_fill(cr);
 }
 
+// Stage 23 shows each dial's digit 3 points left of and 7 above the dial's middle: in the
+// picture, centred 17 points in and 17 down. The window is there; right of it the edge of the
+// number wheel, and below it the arrow of the turn a tap gives.
+constexpr double kDialWindowX = 17, kDialWindowY = 17, kDialWindowSize = 22;
+
+void dialWheelEdge(cairo_t* cr, double x, double top, double bottom, double line) {
+    roundRect(cr, x, top, 6, bottom - top, 2);
+    shade(cr, rgb(0xb8bec6), top, bottom, line * 0.7);
+    for (double y = top + 3; y < bottom - 1; y += 3) {
+        cairo_move_to(cr, x + 1, y);
+        cairo_line_to(cr, x + 5, y);
+    }
+    setColour(cr, rgb(0x5a6068));
+    cairo_set_line_width(cr, line * 0.6);
+    cairo_stroke(cr);
+}
+
+void turnArrow(cairo_t* cr, double cx, double cy, double r, double line) {
+    cairo_arc(cr, cx, cy, r, M_PI * 0.15, M_PI * 1.15);
+    setColour(cr, rgb(0xf4c542));
+    cairo_set_line_width(cr, line * 1.4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    arrow(cr, cx + r * std::cos(M_PI * 0.15), cy + r * std::sin(M_PI * 0.15) - r * 0.35, r * 0.9,
+          r * 0.9, 0, -1);
+    cairo_fill(cr);
+}
+
 void dial(cairo_t* cr, double w, double h) {
     const double line = lineFor(w, h);
-    roundRect(cr, w * 0.05, h * 0.05, w * 0.9, h * 0.9, w * 0.18);
+    roundRect(cr, w * 0.05, h * 0.04, w * 0.9, h * 0.92, w * 0.18);
     shade(cr, rgb(0x6a7078), 0, h, line);
-    roundRect(cr, w * 0.18, h * 0.2, w * 0.64, h * 0.6, w * 0.1);
+    const double half = kDialWindowSize / 2;
+    roundRect(cr, kDialWindowX - half, kDialWindowY - half, kDialWindowSize, kDialWindowSize, 3);
     flat(cr, rgb(0xf6f3e8), line * 0.7, rgb(0x30343a));
-    for (double y : {h * 0.12, h * 0.88}) {
-        cairo_move_to(cr, w * 0.4, y);
-        cairo_line_to(cr, w * 0.6, y);
-    }
-    setColour(cr, rgb(0xd0d4da));
-    cairo_set_line_width(cr, line);
-    cairo_stroke(cr);
+    dialWheelEdge(cr, kDialWindowX + half + 2, kDialWindowY - half + 1, kDialWindowY + half - 1,
+                  line);
+    turnArrow(cr, w * 0.5, h * 0.78, h * 0.09, line);
 }
 
 void reelSymbol(cairo_t* cr, const std::string& l, double w, double h) {
@@ -525,33 +571,102 @@ void weight(cairo_t* cr, double w, double h) {
     gloss(cr, w * 0.2, h * 0.22, w * 0.6, h * 0.5);
 }
 
-void trapdoor(cairo_t* cr, const std::string& l, double w, double h) {
-    const double line = lineFor(w, h);
-    const bool open = has(l, "open");
+// The stages lay a trap door or a hole with its bottom edge on the floor's top edge, and a
+// falling hero drops behind the floor there. So the hole is drawn as its far half, cut by the
+// rectangle's bottom edge: the floor's edge in front of it is the hole's front lip, and the hero
+// vanishes into the hole instead of sliding down in front of its rim.
+void floorHolePath(cairo_t* cr, double w, double h, double inset) {
+    const double rx = w / 2 - inset, ry = h * 0.62 - inset;
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+// Looking down into the hole: the far wall catches the light in a crescent under the rim, the
+// depth below it is black.
+void floorHoleInside(cairo_t* cr, double w, double h, double inset, Rgb wall) {
+    floorHolePath(cr, w, h, inset);
+    setColour(cr, rgb(0x070605));
+    cairo_fill(cr);
+    const double rx = w / 2 - inset, ry = h * 0.62 - inset;
+    cairo_save(cr);
+    floorHolePath(cr, w, h, inset);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_translate(cr, w / 2, h);
+    cairo_move_to(cr, -rx, 0);
+    cairo_save(cr);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_scale(cr, rx * 0.9, ry * 0.55);
+    cairo_arc_negative(cr, 0, 0, 1, 2 * M_PI, M_PI);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, -ry, 0, -ry * 0.4);
+    cairo_pattern_add_color_stop_rgb(g, 0, wall.r, wall.g, wall.b);
+    const Rgb deep = darker(wall, 0.7);
+    cairo_pattern_add_color_stop_rgb(g, 1, deep.r, deep.g, deep.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+void floorHoleRim(cairo_t* cr, double w, double h, double line, Rgb rim) {
+    floorHolePath(cr, w, h, line / 2);
+    flat(cr, rim, line, darker(rim, 0.5));
+}
+
+// The lid lifted on its hinge at the back, showing its underside.
+void liftedLid(cairo_t* cr, double w, double h, double line) {
+    cairo_move_to(cr, w * 0.14, h * 0.62);
+    cairo_line_to(cr, w * 0.2, h * 0.04);
+    cairo_line_to(cr, w * 0.46, h * 0.02);
+    cairo_line_to(cr, w * 0.48, h * 0.4);
+    cairo_close_path(cr);
+    shade(cr, darker(kWood, 0.15), 0, h * 0.6, line);
+}
+
+// A shut lid is an oval lying flat under the hero's feet.
+void shutLid(cairo_t* cr, double w, double h, double line, Rgb lid, bool planks) {
     ellipse(cr, w / 2, h * 0.6, w * 0.48, h * 0.34);
-    flat(cr, open ? rgb(0x14110f) : rgb(0x3a2c22), line, rgb(0x1a1410));
-    if (open) {
-        cairo_move_to(cr, w * 0.06, h * 0.55);
-        cairo_line_to(cr, w * 0.2, h * 0.05);
-        cairo_line_to(cr, w * 0.46, h * 0.12);
-        cairo_line_to(cr, w * 0.45, h * 0.58);
-        cairo_close_path(cr);
-        shade(cr, kWood, 0, h * 0.6, line);
-        return;
-    }
+    flat(cr, darker(lid, 0.55), line, darker(lid, 0.7));
     ellipse(cr, w / 2, h * 0.56, w * 0.44, h * 0.3);
-    shade(cr, kWood, h * 0.26, h * 0.86, line);
+    shade(cr, lid, h * 0.26, h * 0.86, line);
+    if (!planks) return;
     for (double x : {w * 0.35, w * 0.5, w * 0.65}) {
         cairo_move_to(cr, x, h * 0.3);
         cairo_line_to(cr, x, h * 0.82);
     }
-    setColour(cr, darker(kWood, 0.35));
+    setColour(cr, darker(lid, 0.35));
     cairo_set_line_width(cr, line * 0.7);
     cairo_stroke(cr);
 }
 
+void trapdoor(cairo_t* cr, const std::string& l, double w, double h) {
+    const double line = lineFor(w, h);
+    if (!has(l, "open")) return shutLid(cr, w, h, line, kWood, true);
+    floorHoleRim(cr, w, h, line * 2, rgb(0x3a2c22));
+    floorHoleInside(cr, w, h, line * 2, rgb(0x8a6a4a));
+    liftedLid(cr, w, h, line);
+}
+
+void pitAtTheFloorsEdge(cairo_t* cr, const std::string& l, double w, double h) {
+    const double line = lineFor(w, h);
+    if (has(l, "closed")) return shutLid(cr, w, h, line, rgb(0x9a8a70), false);
+    floorHoleRim(cr, w, h, line * 2, rgb(0x8a7a62));
+    floorHoleInside(cr, w, h, line * 2, rgb(0x8a7a62));
+}
+
 void pit(cairo_t* cr, const std::string& l, double w, double h) {
     const double line = lineFor(w, h);
+    if (has(l, "floor")) return pitAtTheFloorsEdge(cr, l, w, h);
     if (has(l, "closed")) {
         ellipse(cr, w / 2, h * 0.6, w * 0.46, h * 0.3);
         shade(cr, rgb(0x9a8a70), h * 0.3, h * 0.9, line);
@@ -663,27 +778,39 @@ void gas(cairo_t* cr, double w, double h) {
     }
 }
 
-void rope(cairo_t* cr, const std::string& l, double w, double h) {
+void ropeLength(cairo_t* cr, double w, double top, double bottom) {
     const double x0 = w * 0.3, x1 = w * 0.7;
-    const double end = has(l, "end") ? h * 0.75 : h;
-    roundRect(cr, x0, 0, x1 - x0, end, w * 0.1);
+    roundRect(cr, x0, top, x1 - x0, bottom - top, w * 0.1);
     flat(cr, rgb(0xc9a46a), std::max(0.5, w * 0.05), rgb(0x7a5a2a));
-    for (double y = 0; y < end; y += w * 0.4) {
+    for (double y = top; y < bottom; y += w * 0.4) {
         cairo_move_to(cr, x0, y);
-        cairo_line_to(cr, x1, y + w * 0.3);
+        cairo_line_to(cr, x1, std::min(bottom, y + w * 0.3));
     }
     setColour(cr, rgb(0x8a6a3a));
     cairo_set_line_width(cr, std::max(0.4, w * 0.06));
     cairo_stroke(cr);
-    if (has(l, "end")) {
-        for (int i = -1; i <= 1; ++i) {
-            cairo_move_to(cr, w / 2 + i * w * 0.1, end);
-            cairo_line_to(cr, w / 2 + i * w * 0.22, h * 0.98);
-        }
-        setColour(cr, rgb(0xc9a46a));
-        cairo_set_line_width(cr, std::max(0.6, w * 0.1));
-        cairo_stroke(cr);
-    }
+}
+
+// The rope's lower end is tied to a ring on a peg in the floor: cut, the rope flies up and the
+// knot stays on its peg, on the ground rather than in the air.
+void ropeEnd(cairo_t* cr, double w, double h) {
+    const double line = std::max(0.5, w * 0.05);
+    roundRect(cr, w * 0.06, h * 0.8, w * 0.88, h * 0.18, h * 0.05);
+    shade(cr, rgb(0x6a7078), h * 0.8, h * 0.98, line);
+    roundRect(cr, w * 0.4, h * 0.55, w * 0.2, h * 0.3, w * 0.06);
+    shade(cr, rgb(0x8a9098), h * 0.55, h * 0.85, line);
+    circle(cr, w / 2, h * 0.55, w * 0.26);
+    setColour(cr, rgb(0x4a4f58));
+    cairo_set_line_width(cr, w * 0.1);
+    cairo_stroke(cr);
+    ropeLength(cr, w, 0, h * 0.45);
+    ellipse(cr, w / 2, h * 0.45, w * 0.3, h * 0.1);
+    flat(cr, rgb(0xb8925a), line, rgb(0x7a5a2a));
+}
+
+void rope(cairo_t* cr, const std::string& l, double w, double h) {
+    if (has(l, "end")) return ropeEnd(cr, w, h);
+    ropeLength(cr, w, 0, h);
 }
 
 void block(cairo_t* cr, const std::string& l, double w, double h) {
@@ -723,9 +850,29 @@ void block(cairo_t* cr, const std::string& l, double w, double h) {
     }
 }
 
+void itemPicture(cairo_t* cr, int n, double w, double h);
+
+// Stage 17's mark of a strike fills its slot in the bar (the slot's frame is drawn from 2 to
+// 22 points of 24) with a lit square and a small picture of the item it took.
+void itemMark(cairo_t* cr, int n, double w, double h) {
+    const double inset = 2.5;
+    roundRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, 3);
+    flat(cr, rgb(0xfff2a0), 0.8, rgb(0xf4c542));
+    const double pad = w * 0.2;
+    cairo_save(cr);
+    cairo_translate(cr, pad, pad);
+    itemPicture(cr, n, w - 2 * pad, h - 2 * pad);
+    cairo_restore(cr);
+}
+
 void item(cairo_t* cr, const std::string& l, double w, double h) {
-    const double line = lineFor(w, h);
     const int n = l.empty() ? 0 : l.back() - '0';
+    if (l.rfind("mark of item ", 0) == 0) return itemMark(cr, n, w, h);
+    itemPicture(cr, n, w, h);
+}
+
+void itemPicture(cairo_t* cr, int n, double w, double h) {
+    const double line = lineFor(w, h);
     const double cx = w / 2, cy = h / 2, s = std::min(w, h);
     switch (n) {
         case 0:  // a flask
@@ -1223,12 +1370,66 @@ void tray(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+// Stage 7's bolt is a sliding brass latch laid over the lever, which stands in the lower half
+// of the bolt's rectangle: the plate is solid there, so the lever stays hidden until the bolt is
+// slid left. Its grip and the arrows on it say which way it goes.
+void boltPlate(cairo_t* cr, double w, double h, double line) {
+    cairo_move_to(cr, 0, h);
+    cairo_line_to(cr, 0, h * 0.3);
+    cairo_arc(cr, w * 0.12, h * 0.3, w * 0.12, M_PI, M_PI * 1.5);
+    cairo_line_to(cr, w * 0.88, h * 0.3 - w * 0.12);
+    cairo_arc(cr, w * 0.88, h * 0.3, w * 0.12, M_PI * 1.5, 2 * M_PI);
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    shade(cr, rgb(0xd9a441), h * 0.2, h, line);
+    for (double x : {w * 0.14, w * 0.86}) {
+        circle(cr, x, h * 0.9, w * 0.05);
+        setColour(cr, rgb(0x7a5a1a));
+        cairo_fill(cr);
+    }
+}
+
+void boltGrip(cairo_t* cr, double w, double h, double line) {
+    roundRect(cr, w * 0.3, h * 0.04, w * 0.4, h * 0.3, w * 0.1);
+    shade(cr, rgb(0xb0401a), h * 0.04, h * 0.34, line);
+    for (double y : {h * 0.12, h * 0.19, h * 0.26}) {
+        cairo_move_to(cr, w * 0.38, y);
+        cairo_line_to(cr, w * 0.62, y);
+    }
+    setColour(cr, rgb(0x6a2410));
+    cairo_set_line_width(cr, line * 0.6);
+    cairo_stroke(cr);
+}
+
 void bolt(cairo_t* cr, double w, double h) {
     const double line = lineFor(w, h);
-    roundRect(cr, w * 0.05, h * 0.38, w * 0.9, h * 0.24, h * 0.08);
-    shade(cr, kMetal, h * 0.38, h * 0.62, line);
-    roundRect(cr, w * 0.36, h * 0.12, w * 0.28, h * 0.4, w * 0.1);
-    shade(cr, rgb(0xf4c542), h * 0.12, h * 0.52, line);
+    boltPlate(cr, w, h, line);
+    boltGrip(cr, w, h, line);
+    for (double y : {h * 0.52, h * 0.72}) {
+        arrow(cr, w / 2, y, w * 0.4, h * 0.14, -1, 0);
+        setColour(cr, rgb(0x8a6010));
+        cairo_fill(cr);
+    }
+}
+
+// Stage 35's floor switch: a flat plate set in the floor, to be covered by the rock, not a
+// switch on the wall to tap. The ring marks the spot the rock must cover (10 to 22 across, 12
+// to 24 down).
+void floorPlate(cairo_t* cr, double w, double h) {
+    const double line = lineFor(w, h);
+    roundRect(cr, w * 0.04, h * 0.12, w * 0.92, h * 0.84, w * 0.12);
+    setColour(cr, rgb(0x2a2e3a));
+    cairo_fill(cr);
+    roundRect(cr, w * 0.1, h * 0.16, w * 0.8, h * 0.72, w * 0.1);
+    shade(cr, rgb(0xa88a4a), h * 0.16, h * 0.88, line);
+    const double cx = w / 2, cy = h * 0.56, r = std::min(w, h) * 0.2;
+    circle(cr, cx, cy, r);
+    setColour(cr, rgb(0x5a4418));
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+    circle(cr, cx, cy, r * 0.4);
+    setColour(cr, rgb(0x5a4418));
+    cairo_fill(cr);
 }
 
 void pedestal(cairo_t* cr, const std::string& l, double w, double h) {
@@ -1383,6 +1584,8 @@ void drawObject(cairo_t* cr, Drawing d, const std::string& sheet, const std::str
             return tray(cr, w, h);
         case Drawing::Bolt:
             return bolt(cr, w, h);
+        case Drawing::FloorPlate:
+            return floorPlate(cr, w, h);
         case Drawing::Pedestal:
             return pedestal(cr, l, w, h);
         default:

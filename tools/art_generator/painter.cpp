@@ -49,21 +49,22 @@ const char* nameOf(Drawing d) {
         NAME(Background)
         NAME(Wall)
         NAME(Floor)
-        NAME(Hero) NAME(Pot) NAME(Switch) NAME(Lever) NAME(Lamp) NAME(Button) NAME(DirectionButton)
-            NAME(Dial) NAME(Digit) NAME(DecimalPoint) NAME(ReelStrip) NAME(ReelSymbol) NAME(Press)
-                NAME(Rock) NAME(Shadow) NAME(Monster) NAME(Claw) NAME(Cable) NAME(Weight)
-                    NAME(Trapdoor) NAME(Pit) NAME(Box) NAME(Barrel) NAME(Twinkle) NAME(Flame)
-                        NAME(Gas) NAME(Rope) NAME(Block) NAME(Frame) NAME(NamePlate) NAME(StageTile)
-                            NAME(LockedTile) NAME(TextButton) NAME(IconButton) NAME(Item)
-                                NAME(ItemSlot) NAME(Letter) NAME(Spark) NAME(Thunder) NAME(Blade)
-                                    NAME(Knife) NAME(Sign) NAME(IronBall) NAME(Crack)
-                                        NAME(Floorboard) NAME(Arrow) NAME(Hint) NAME(Caption)
-                                            NAME(CommandWindow) NAME(CommandLine) NAME(Cursor)
-                                                NAME(Exit) NAME(Treasure) NAME(Clock) NAME(Needle)
-                                                    NAME(Meter) NAME(Paddle) NAME(Ball) NAME(Beam)
-                                                        NAME(EnergyBall) NAME(Dirt) NAME(Tray)
-                                                            NAME(Sword) NAME(Bolt) NAME(Pedestal)
-                                                                NAME(Picture)
+        NAME(Hero)
+        NAME(Pot) NAME(Switch) NAME(Lever) NAME(Lamp) NAME(Button) NAME(DirectionButton) NAME(Dial)
+            NAME(Digit) NAME(DecimalPoint) NAME(ReelStrip) NAME(ReelSymbol) NAME(Press) NAME(Rock)
+                NAME(Shadow) NAME(Monster) NAME(Claw) NAME(Cable) NAME(Weight) NAME(Trapdoor)
+                    NAME(Pit) NAME(Box) NAME(Barrel) NAME(Twinkle) NAME(Flame) NAME(Gas) NAME(Rope)
+                        NAME(Block) NAME(Frame) NAME(NamePlate) NAME(StageTile) NAME(LockedTile)
+                            NAME(TextButton) NAME(IconButton) NAME(Item) NAME(ItemSlot) NAME(Letter)
+                                NAME(Spark) NAME(Thunder) NAME(Blade) NAME(Knife) NAME(Sign)
+                                    NAME(IronBall) NAME(Crack) NAME(Floorboard) NAME(Arrow)
+                                        NAME(Hint) NAME(Caption) NAME(CommandWindow)
+                                            NAME(CommandLine) NAME(Cursor) NAME(Exit) NAME(Treasure)
+                                                NAME(Clock) NAME(Needle) NAME(Meter) NAME(Paddle)
+                                                    NAME(Ball) NAME(Beam) NAME(EnergyBall)
+                                                        NAME(Dirt) NAME(Tray) NAME(Sword) NAME(Bolt)
+                                                            NAME(Pedestal) NAME(Picture)
+                                                                NAME(FloorPlate)
 #undef NAME
     }
     return "?";
@@ -131,7 +132,7 @@ Drawing chooseDrawing(const std::string& sheet, const std::string& label, float 
     if (has("shadow")) return Drawing::Shadow;
 
     if (has("item slot") || has("item selected")) return Drawing::ItemSlot;
-    if (l.rfind("item ", 0) == 0) return Drawing::Item;
+    if (l.rfind("item ", 0) == 0 || l.rfind("mark of item ", 0) == 0) return Drawing::Item;
     if (is("attack") || is("spell") || is("walk away")) return Drawing::CommandLine;
     if (has("fight") && has("item")) return Drawing::CommandWindow;
 
@@ -148,6 +149,7 @@ Drawing chooseDrawing(const std::string& sheet, const std::string& label, float 
     if (has("clear time") || has("ending") || has("the end")) return Drawing::Caption;
     if (has("update")) return Drawing::Picture;
 
+    if (has("floor plate")) return Drawing::FloorPlate;
     if (has("lever")) return Drawing::Lever;
     if (has("switch")) return Drawing::Switch;
     if (has("lamp")) return Drawing::Lamp;

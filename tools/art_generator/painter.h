@@ -82,8 +82,9 @@ enum class Drawing {
     Tray,
     Sword,
     Bolt,
-    Pedestal,  // stage 4's exchange object
-    Picture,   // the update dialog's and the ending's pictures
+    Pedestal,    // stage 4's exchange object
+    Picture,     // the update dialog's and the ending's pictures
+    FloorPlate,  // a plate in the floor that something resting on it presses
 };
 
 const char* nameOf(Drawing drawing);

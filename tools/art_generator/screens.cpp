@@ -375,6 +375,38 @@ void textButton(cairo_t* cr, const std::string& l, double w, double h) {
                 darker(c, 0.45));
 }
 
+// Back (to the title, or from a stage to the select) turns round; the page buttons of the
+// stage select, which sit where back would on the other page, are flat triangles of another
+// colour, so the two never look alike side by side.
+void returnArrow(cairo_t* cr, double cx, double cy, double s) {
+    const double r = s * 0.15;
+    cairo_move_to(cr, cx + s * 0.2, cy + s * 0.2);
+    cairo_line_to(cr, cx + s * 0.2, cy - s * 0.02);
+    cairo_arc_negative(cr, cx + s * 0.2 - r, cy - s * 0.02, r, 0, -M_PI / 2);
+    cairo_line_to(cr, cx - s * 0.08, cy - s * 0.02 - r);
+    cairo_set_line_width(cr, s * 0.11);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    const double y = cy - s * 0.02 - r;
+    cairo_move_to(cr, cx - s * 0.28, y);
+    cairo_line_to(cr, cx - s * 0.06, y - s * 0.15);
+    cairo_line_to(cr, cx - s * 0.06, y + s * 0.15);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void pageTriangle(cairo_t* cr, double cx, double cy, double s, double dx) {
+    cairo_move_to(cr, cx + dx * s * 0.22, cy);
+    cairo_line_to(cr, cx - dx * s * 0.14, cy - s * 0.22);
+    cairo_line_to(cr, cx - dx * s * 0.14, cy + s * 0.22);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, s * 0.06);
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+}
+
 void iconButton(cairo_t* cr, const std::string& l, double w, double h) {
     const double s = std::min(w, h), cx = w / 2, cy = h / 2;
     Rgb c = rgb(0xf39c32);
@@ -383,7 +415,8 @@ void iconButton(cairo_t* cr, const std::string& l, double w, double h) {
     if (l == "facebook") c = rgb(0x3b5998);
     if (l == "line") c = rgb(0x06c755);
     if (l == "more apps") c = rgb(0x8e6bd1);
-    if (l == "back" || has(l, "page")) c = rgb(0x3fb27f);
+    if (l == "back") c = rgb(0x3fb27f);
+    if (has(l, "page")) c = rgb(0xf39c32);
     circle(cr, cx, cy + s * 0.03, s * 0.46);
     setColour(cr, darker(c, 0.35));
     cairo_fill(cr);
@@ -398,12 +431,10 @@ void iconButton(cairo_t* cr, const std::string& l, double w, double h) {
         cairo_set_line_width(cr, s * 0.1);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
-    } else if (l == "back" || l == "prev page") {
-        arrow(cr, cx, cy - s * 0.02, s * 0.5, s * 0.46, -1, 0);
-        cairo_fill(cr);
-    } else if (l == "next page") {
-        arrow(cr, cx, cy - s * 0.02, s * 0.5, s * 0.46, 1, 0);
-        cairo_fill(cr);
+    } else if (l == "back") {
+        returnArrow(cr, cx, cy - s * 0.02, s);
+    } else if (l == "prev page" || l == "next page") {
+        pageTriangle(cr, cx, cy - s * 0.02, s, l == "next page" ? 1 : -1);
     } else if (l == "more apps") {
         for (int i = 0; i < 4; ++i)
             roundRect(cr, cx - s * 0.2 + (i % 2) * s * 0.22, cy - s * 0.22 + (i / 2) * s * 0.22,
@@ -525,19 +556,25 @@ void itemSlot(cairo_t* cr, const std::string& l, double w, double h) {
     cairo_stroke(cr);
 }
 
-void commandLines(cairo_t* cr, const std::string* lines, int count, double x, double y, double w,
-                  double lineH) {
+// Stage 39's window stands with its top left at (88, 392) and puts the cursor's top left at
+// (93, 384), (93, 352) and (93, 320): in the picture, a 24-point cursor from x 5 on rows whose
+// middles are 20, 52 and 84 points down. Each command sits on its cursor's row, right of it.
+constexpr double kCommandRowFirst = 20, kCommandRowStep = 32, kCommandTextLeft = 32;
+constexpr double kCommandTextSize = 17;
+
+void commandLines(cairo_t* cr, const std::string* lines, int count, double w) {
+    const double textW = w - kCommandTextLeft - 8;
     for (int i = 0; i < count; ++i)
-        centredText(cr, lines[i], x + w / 2, y + lineH * (i + 0.5), lineH * 0.6, w - 8,
-                    rgb(0xffffff));
+        centredText(cr, lines[i], kCommandTextLeft + textW / 2,
+                    kCommandRowFirst + kCommandRowStep * i, kCommandTextSize, textW, rgb(0xffffff));
 }
 
 void commandWindow(cairo_t* cr, const std::string& l, double w, double h) {
     roundRect(cr, 1.5, 1.5, w - 3, h - 3, 6);
     flat(cr, rgb(0x101028), 3, rgb(0xffffff));
     if (has(l, "fight")) {
-        const std::string lines[] = {"たたかう", "まほう", "どうぐ", ""};
-        commandLines(cr, lines, 4, 20, 6, w - 30, (h - 12) / 4);
+        const std::string lines[] = {"たたかう", "まほう", "どうぐ"};
+        commandLines(cr, lines, 3, w);
     }
 }
 

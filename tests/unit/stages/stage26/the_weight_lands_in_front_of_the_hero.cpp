@@ -1,21 +1,16 @@
-#include <algorithm>
-
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/stage26/stage26.h"
+#include "support/drawing_order.h"
 #include "support/stage_play_test.h"
 
+using milkatos::test::drawnAt;
 using milkatos::test::StagePlayTest;
 using Phase = engine::TouchDispatcher::Phase;
 
 namespace {
 constexpr engine::Point kButtons[] = {{64, 120}, {160, 120}, {256, 120}};
 
-int drawnAt(const engine::Node* stage, const engine::Node* child) {
-    const auto& children = stage->getChildren();
-    const auto found = std::find(children.begin(), children.end(), child);
-    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
-}
 }  // namespace
 
 class TheWeightOfStage26 : public StagePlayTest {};
