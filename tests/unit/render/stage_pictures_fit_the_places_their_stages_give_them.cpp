@@ -152,3 +152,16 @@ TEST(StagePictures, Stage7sLockedBoltHidesTheLever) {
         EXPECT_EQ(showing, 0) << label;
     }
 }
+
+// Stage 35's switch (200, 72, 32 × 32) lies in the floor for the rock to cover; it must not look
+// like the wall switches of stages 1 and 8, which are tapped.
+TEST(StagePictures, Stage35sSwitchIsAPlateInTheFloorNotAWallSwitch) {
+    const ArtRect* plate = nullptr;
+    for (const ArtSheet& sheet : sheets())
+        if (sheet.file == "lv35_obj.png")
+            for (const ArtRect& r : sheet.rects)
+                if (r.x == 200 && r.y == 72) plate = &r;
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(art::chooseDrawing(plate->file, plate->label, plate->width, plate->height),
+              art::Drawing::FloorPlate);
+}
