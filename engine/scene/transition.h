@@ -19,6 +19,10 @@ class TransitionFade : public Scene {
     const Color3B& getFadeColor() const { return fadeColor_; }
 
   private:
+    // A fade is built only from its duration, scene and colour: the scene's own init is not
+    // for its users.
+    using Scene::init;
+
     RefPtr<Scene> incoming_;
     int totalFrames_ = 0;
     Color3B fadeColor_;

@@ -22,5 +22,8 @@ class UpdateDialog : public FrameLayer, public LocalKeyResponder {
     bool onBackKeyClicked() override;
 
   private:
+    // The dialog opens only for a dispatcher: the frame's own init is not for its users.
+    using FrameLayer::init;
+
     void addTexts(engine::Node* frame);
 };

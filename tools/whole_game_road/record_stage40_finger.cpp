@@ -1,8 +1,7 @@
 // Records the finger of a player who follows the balls of stage 40, as script lines for the
-// whole-game road (tools/whole_game_road/whole_game_road.py reads them from stage40_finger.txt):
+// whole-game road (whole_game_road.py reads them from stage40_finger.txt), run in this folder:
 //
-//     build/<dir>/tools/whole_game_road/milkatos_record_stage40_finger > \
-//         tools/whole_game_road/stage40_finger.txt
+//     ../../build/<dir>/tools/whole_game_road/milkatos_record_stage40_finger > stage40_finger.txt
 //
 // The player's eye is the stage's own unit-test steering (Stage40Steering). Nothing in the ball
 // play is left to chance and the frame is a fixed 1/60 s, so the same finger moved on the same

@@ -17,6 +17,7 @@ namespace {
 struct InputLayer : Layer {
     Log* log = nullptr;
     std::string name;
+    using Layer::init;
     bool init(Log* l, std::string n) {
         if (!Layer::init()) return false;
         log = l;

@@ -13,6 +13,7 @@ struct LifecycleScene : engine::Scene {
     std::vector<std::string>* log = nullptr;
     std::string name;
 
+    using engine::Scene::init;
     bool init(std::vector<std::string>* l, std::string n) {
         log = l;
         name = std::move(n);

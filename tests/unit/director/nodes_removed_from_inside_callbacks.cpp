@@ -19,6 +19,7 @@ struct Busy : Node, TargetedTouchDelegate {
     Log* log = nullptr;
     std::string name;
     std::function<void(Busy*)> hook;
+    using Node::init;
     bool init(Log* l, std::string n) {
         log = l;
         name = std::move(n);

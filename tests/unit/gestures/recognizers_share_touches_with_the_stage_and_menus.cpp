@@ -21,6 +21,7 @@ namespace {
 // recognizer and a one-button menu at the lower left.
 struct Stage : Layer {
     Log* log = nullptr;
+    using Layer::init;
     bool init(Log* l) {
         if (!Layer::init()) return false;
         log = l;

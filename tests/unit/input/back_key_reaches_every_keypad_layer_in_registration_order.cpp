@@ -16,6 +16,7 @@ struct BackLayer : Layer {
     std::vector<std::string>* log = nullptr;
     std::string name;
     std::function<void()> onBack;
+    using Layer::init;
     bool init(std::vector<std::string>* l, std::string n) {
         if (!Layer::init()) return false;
         log = l;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "art_test_support.h"
 
@@ -48,7 +49,10 @@ TEST(ArtManifests, DigitsAndDecimalPointsAreRealGlyphs) {
     ASSERT_TRUE(error.empty()) << error;
     int digitsSeen = 0, pointsSeen = 0;
     for (const ArtSheet& sheet : sheets) {
-        std::set<std::vector<unsigned char>> digitPictures;
+        // Keyed by the pixels' bytes as a string: with the vector itself as the key, GCC 12's
+        // optimiser warns falsely (-Wstringop-overread) that the set's inlined comparison reads
+        // more bytes than an object can hold; a pragma here cannot reach that library code.
+        std::set<std::string> digitPictures;
         int digitsInSheet = 0;
         for (const ArtRect& r : sheet.rects) {
             const art::Drawing d = art::chooseDrawing(sheet.file, r.label, r.width, r.height);
@@ -70,7 +74,7 @@ TEST(ArtManifests, DigitsAndDecimalPointsAreRealGlyphs) {
             ++digitsSeen;
             if (sheet.file.rfind("lv17", 0) == 0 || sheet.file.rfind("lv23", 0) == 0) continue;
             ++digitsInSheet;
-            digitPictures.insert(p.alpha);
+            digitPictures.emplace(p.alpha.begin(), p.alpha.end());
         }
         EXPECT_EQ(static_cast<int>(digitPictures.size()), digitsInSheet)
             << sheet.file << ": two digits look the same";

@@ -27,7 +27,6 @@ using milkatos::test::kWhite;
 constexpr int kWidth = 24;
 constexpr int kHeight = 20;
 using Canvas = milkatos::test::SentinelCanvas<kWidth, kHeight>;
-constexpr int kPad = Canvas::kPad;
 constexpr int kStride = Canvas::kStride;
 constexpr uint32_t kSentinel = Canvas::kSentinel;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

@@ -22,6 +22,7 @@ struct Probe : Layer {
     std::string removeOn;
     Node* victim = nullptr;
 
+    using Layer::init;
     bool init(Log* l, std::string n) {
         if (!Layer::init()) return false;
         log = l;

@@ -52,6 +52,7 @@ struct HostLayer : GameProc, LocalKeyResponder {
 
 // A dialog as the framed dialogs do it: attached while it is in the scene.
 struct Dialog : ModalLayer, LocalKeyResponder {
+    using ModalLayer::init;
     bool init(LocalKeyDispatcher* dispatcher, bool consumes) {
         if (!ModalLayer::init()) return false;
         setLocalKeyDispatcher(dispatcher);

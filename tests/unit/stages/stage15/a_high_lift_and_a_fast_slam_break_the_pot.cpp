@@ -16,6 +16,7 @@ TEST_F(ThePotOfStage15, StandsAtTheRightOfTheBoxAndTheHero) {
     EXPECT_EQ(stage->getPotRestPosition(), engine::Point(kPotX, kRestY));
     EXPECT_EQ(stage->getPot()->getPosition(), engine::Point(kPotX, kRestY));
     EXPECT_EQ(stage->getPot()->boundingBox(), engine::Rect(272, 88, 40, 48));
+    EXPECT_EQ(stage->getPot()->getTextureRect(), kPotRect) << "the whole pot";
     EXPECT_EQ(stage->getBox()->getPosition(), engine::Point(kBoxX, kBoxY));
     EXPECT_EQ(stage->getHero()->boundingBox(), engine::Rect(132, 148, 56, 64));
 }
