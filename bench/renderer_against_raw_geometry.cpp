@@ -19,6 +19,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "support/engine_fixture.h"
+#include "support/queue_vertices.h"
 
 namespace {
 
@@ -90,18 +91,21 @@ void RawRenderGeometryFrame(benchmark::State& state) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> vertices;
-    for (const engine::Vertex& v : queue.vertices()) {
+    for (const milkatos::test::QueueVertex& v : milkatos::test::queueVertices(queue)) {
         vertices.push_back({{v.position.x, kHeight - v.position.y},
                             {v.color.r, v.color.g, v.color.b, v.color.a},
                             {v.u, v.v}});
     }
-    const std::vector<int> indices(queue.indices().begin(), queue.indices().end());
+    // Each quad's two triangles, as every backend splits it.
+    std::vector<int> indices;
+    for (int base = 0; base < static_cast<int>(vertices.size()); base += 4)
+        indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
     const auto frame = [&] {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         for (const engine::DrawCommand& c : queue.commands()) {
             SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()),
-                               indices.data() + c.firstIndex, static_cast<int>(c.indexCount));
+                               indices.data() + 6 * c.first, static_cast<int>(6 * c.count));
         }
     };
     frame();

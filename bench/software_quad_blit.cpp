@@ -53,14 +53,14 @@ Image spriteSheet() {
     return Image(kSize, kSize, std::move(pixels));
 }
 
-Quad fullScreen() {
-    Quad q;
+BlitQuad fullScreen() {
+    BlitQuad q;
     q.x1 = kWidth;
     q.y1 = kHeight;
     return q;
 }
 
-void drawFullScreen(benchmark::State& state, const Image& image, const Quad& quad) {
+void drawFullScreen(benchmark::State& state, const Image& image, const BlitQuad& quad) {
     Screen screen;
     for (auto _ : state) {
         drawQuad(screen.target, screen.clip, image, quad);
@@ -90,13 +90,13 @@ void BM_HalfTransparentFullScreen(benchmark::State& state) {
 }
 
 void BM_HalfTransparentTintedFullScreen(benchmark::State& state) {
-    Quad q = fullScreen();
+    BlitQuad q = fullScreen();
     q.color = Color4B{200, 180, 255, 230};
     drawFullScreen(state, gradient(kWidth, kHeight, 60), q);
 }
 
 void BM_AdditiveFullScreen(benchmark::State& state) {
-    Quad q = fullScreen();
+    BlitQuad q = fullScreen();
     q.blend = BlendMode::Additive;
     drawFullScreen(state, gradient(kWidth, kHeight, 60), q);
 }
@@ -110,9 +110,9 @@ void BM_ScaledTwiceFullScreen(benchmark::State& state) {
 void BM_SmallSprites(benchmark::State& state) {
     constexpr int kSprites = 200;
     const Image sheet = spriteSheet();
-    std::vector<Quad> quads;
+    std::vector<BlitQuad> quads;
     for (int i = 0; i < kSprites; ++i) {
-        Quad q;
+        BlitQuad q;
         q.x0 = static_cast<float>((i * 97) % (kWidth - 32)) + 0.25f;
         q.y0 = static_cast<float>((i * 61) % (kHeight - 32));
         q.x1 = q.x0 + 32;
@@ -126,7 +126,7 @@ void BM_SmallSprites(benchmark::State& state) {
     }
     Screen screen;
     for (auto _ : state) {
-        for (const Quad& q : quads) drawQuad(screen.target, screen.clip, sheet, q);
+        for (const BlitQuad& q : quads) drawQuad(screen.target, screen.clip, sheet, q);
         benchmark::DoNotOptimize(screen.pixels.data());
         benchmark::ClobberMemory();
     }

@@ -111,7 +111,7 @@ BENCHMARK(BM_FiftyTurned64)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_Upright300QuadBlitter(benchmark::State& state) {
     const Image image = sprite(300, 128);
-    Quad q;
+    BlitQuad q;
     q.x0 = 170;
     q.y0 = 330;
     q.x1 = 470;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,23 +13,45 @@ class Texture;
 
 enum class BlendMode : uint8_t { Alpha, Additive };
 
-// A vertex in design points of the whole screen (origin lower left), texture coordinates
-// normalised to the texture.
-struct Vertex {
-    Point position;
-    float u = 0, v = 0;
-    Color4B color;
+// A rectangle of a texture in normalised coordinates, flips applied: u at the left and right
+// edges, v at the top and bottom edges (v = 0 is the image's top row).
+struct QuadTexCoords {
+    float left = 0, right = 1, top = 0, bottom = 1;
 };
 
-// What one node asked to draw: triangles over one texture (null: plain colour).
-struct DrawCommand {
+// One rectangle as a node draws it: `rect` in the node's points, placed on the screen by
+// `transform`, showing `coords` of `texture` (null: plain colour) tinted by `color`.
+struct Quad {
     Texture* texture = nullptr;
     BlendMode blend = BlendMode::Alpha;
-    uint32_t firstIndex = 0;
-    uint32_t indexCount = 0;
+    Rect rect;
+    QuadTexCoords coords;
+    Color4B color;
+    AffineTransform transform;
+
+    // The corners in screen points: bottom-left, bottom-right, top-left, top-right.
+    std::array<Point, 4> corners() const;
 };
 
-// The frame's draw list, in painter's order. Nodes append; a backend reads it once per frame.
+// A point of a strip in screen points (origin lower left), texture coordinates normalised.
+struct StripVertex {
+    Point position;
+    float u = 0, v = 0;
+};
+
+// What the queue holds, in painter's order: a run of quads that share a texture and a blend
+// mode, or one triangle strip (n vertices, n − 2 triangles) in one colour.
+struct DrawCommand {
+    enum class Kind : uint8_t { Quads, Strip };
+    Kind kind = Kind::Quads;
+    Texture* texture = nullptr;
+    BlendMode blend = BlendMode::Alpha;
+    Color4B color;       // a strip's; quads carry their own
+    uint32_t first = 0;  // into quads() or stripVertices()
+    uint32_t count = 0;  // quads, or the strip's vertices
+};
+
+// The frame's draw list. Nodes append; a backend reads it once per frame.
 class RenderQueue {
   public:
     RenderQueue() { reserve(kFirstQuads); }
@@ -42,29 +65,29 @@ class RenderQueue {
         cull_ = rect;
         culling_ = true;
     }
-    // Two triangles; corners in order bottom-left, bottom-right, top-left, top-right.
-    void addQuad(Texture* texture, BlendMode blend, const Vertex corners[4]);
-    // A strip of n vertices, drawn as n − 2 triangles.
-    void addTriangleStrip(Texture* texture, BlendMode blend, const Vertex* vertices, size_t count);
+    void addQuad(const Quad& quad);
+    // A strip of `count` vertices (fewer than three draw nothing).
+    void addTriangleStrip(Texture* texture, BlendMode blend, Color4B color,
+                          const StripVertex* vertices, size_t count);
     // A filled rectangle in screen points (fade layers, letterbox).
     void addColorRect(const Rect& rect, Color4B color);
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
-    const std::vector<Vertex>& vertices() const { return vertices_; }
-    const std::vector<uint32_t>& indices() const { return indices_; }
+    const std::vector<Quad>& quads() const { return quads_; }
+    const std::vector<StripVertex>& stripVertices() const { return stripVertices_; }
 
   private:
     static constexpr size_t kFirstQuads = 1024;
 
-    void push(Texture* texture, BlendMode blend, uint32_t firstIndex);
-    bool outsideCullRect(const Vertex* vertices, size_t count) const;
+    template <class Points>
+    bool outsideCullRect(const Points& points, size_t count) const;
 
     Rect cull_;
     bool culling_ = false;
 
     std::vector<DrawCommand> commands_;
-    std::vector<Vertex> vertices_;
-    std::vector<uint32_t> indices_;
+    std::vector<Quad> quads_;
+    std::vector<StripVertex> stripVertices_;
 };
 
 }  // namespace engine

@@ -117,14 +117,11 @@ void LayerColor::draw(RenderQueue& queue, const AffineTransform& nodeToWorld,
                       uint8_t displayedOpacity) {
     if (displayedOpacity == 0) return;
     const Size s = getContentSize();
-    const Color4B c{getColor().r, getColor().g, getColor().b, displayedOpacity};
-    const Point corners[4] = {{0, 0}, {s.width, 0}, {0, s.height}, {s.width, s.height}};
-    Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = PointApplyAffineTransform(corners[i], nodeToWorld);
-        v[i].color = c;
-    }
-    queue.addQuad(nullptr, BlendMode::Alpha, v);
+    Quad quad;
+    quad.rect = {0, 0, s.width, s.height};
+    quad.color = {getColor().r, getColor().g, getColor().b, displayedOpacity};
+    quad.transform = nodeToWorld;
+    queue.addQuad(quad);
 }
 
 }  // namespace engine

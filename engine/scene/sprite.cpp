@@ -34,22 +34,14 @@ void addTexturedQuad(RenderQueue& queue, Texture* texture, BlendMode blend, cons
 void addTexturedQuadWithCoords(RenderQueue& queue, Texture* texture, BlendMode blend,
                                const QuadTexCoords& coords, const Rect& target,
                                const AffineTransform& nodeToWorld, Color4B color) {
-    const float left = coords.left, right = coords.right;
-    const float top = coords.top, bottom = coords.bottom;
-    const Point corners[4] = {{target.getMinX(), target.getMinY()},
-                              {target.getMaxX(), target.getMinY()},
-                              {target.getMinX(), target.getMaxY()},
-                              {target.getMaxX(), target.getMaxY()}};
-    const float us[4] = {left, right, left, right};
-    const float vs[4] = {bottom, bottom, top, top};
-    Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = PointApplyAffineTransform(corners[i], nodeToWorld);
-        v[i].u = us[i];
-        v[i].v = vs[i];
-        v[i].color = color;
-    }
-    queue.addQuad(texture, blend, v);
+    Quad quad;
+    quad.texture = texture;
+    quad.blend = blend;
+    quad.rect = target;
+    quad.coords = coords;
+    quad.color = color;
+    quad.transform = nodeToWorld;
+    queue.addQuad(quad);
 }
 
 Sprite* Sprite::create(const std::string& file) {

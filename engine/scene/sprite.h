@@ -11,10 +11,6 @@ namespace engine {
 
 class SpriteFrame;
 
-// A sheet rectangle in normalised texture coordinates, flips applied.
-struct QuadTexCoords {
-    float left = 0, right = 0, top = 0, bottom = 0;
-};
 // False when the texture has no pixels.
 bool textureCoordsOf(const Texture* texture, const Rect& source, bool flipX, bool flipY,
                      QuadTexCoords& out);
@@ -89,8 +85,8 @@ class Sprite : public Node {
     bool texCoordsValid_ = false;
 };
 
-// The four corners of `source` (sheet points, origin top left) on `texture`, drawn over `target`
-// (node points, origin lower left) under `nodeToWorld`. Shared by everything that draws sheet
+// `source` (sheet points, origin top left) of `texture` drawn over `target` (node points, origin
+// lower left) under `nodeToWorld`. Shared by everything that draws sheet
 // rectangles.
 void addTexturedQuad(RenderQueue& queue, Texture* texture, BlendMode blend, const Rect& source,
                      const Rect& target, const AffineTransform& nodeToWorld, Color4B color,

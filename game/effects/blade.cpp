@@ -136,12 +136,12 @@ void Blade::draw(engine::RenderQueue& queue, const engine::AffineTransform& node
     const int count = getVertexCount();
     if (count == 0 || !texture_) return;
     const engine::Color3B& c = getColor();
-    std::vector<engine::Vertex> strip(static_cast<size_t>(count));
+    std::vector<engine::StripVertex> strip(static_cast<size_t>(count));
     for (size_t i = 0; i < strip.size(); ++i) {
         strip[i].position = engine::PointApplyAffineTransform(vertices_[i], nodeToWorld);
         strip[i].u = texCoords_[i].x;
         strip[i].v = texCoords_[i].y;
-        strip[i].color = {c.r, c.g, c.b, displayedOpacity};
     }
-    queue.addTriangleStrip(texture_.get(), engine::BlendMode::Alpha, strip.data(), strip.size());
+    queue.addTriangleStrip(texture_.get(), engine::BlendMode::Alpha,
+                           {c.r, c.g, c.b, displayedOpacity}, strip.data(), strip.size());
 }

@@ -52,10 +52,10 @@ class TextureBetweenRenderers : public EngineTest {
 
     static void drawWith(Renderer& renderer, Texture* texture) {
         RenderQueue queue;
-        Vertex corners[4];
-        const Point at[4] = {{0, 0}, {8, 0}, {0, 8}, {8, 8}};
-        for (int i = 0; i < 4; ++i) corners[i].position = at[i];
-        queue.addQuad(texture, BlendMode::Alpha, corners);
+        Quad quad;
+        quad.texture = texture;
+        quad.rect = {0, 0, 8, 8};
+        queue.addQuad(quad);
         renderer.drawFrame(queue, {32, 32}, {0, 0, 32, 32}, {32, 32});
     }
 

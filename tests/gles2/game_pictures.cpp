@@ -118,7 +118,6 @@ int GamePictures::textureRuns(const engine::RenderQueue& queue) {
     int runs = 0;
     const engine::DrawCommand* previous = nullptr;
     for (const engine::DrawCommand& command : queue.commands()) {
-        if (command.indexCount == 0) continue;
         if (!previous || previous->texture != command.texture || previous->blend != command.blend)
             ++runs;
         previous = &command;

@@ -23,15 +23,6 @@ constexpr int kPlaceholderPixels = 256;
 constexpr int kPlaceholderCell = 2;  // texels: 8-point squares once stretched over 1024 points
 constexpr uint32_t kMaxBatchVertices = 65536;
 
-// What the vertex buffer holds: the queue's vertex with its texture coordinates clamped to the
-// texture, as the SDL renderer clamps them, so a rectangle listed past its sheet's edge looks
-// the same on both.
-struct GlVertex {
-    float x, y, u, v;
-    uint8_t r, g, b, a;
-};
-static_assert(sizeof(GlVertex) == 20);
-
 GLuint newTexture(GLint filter) {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -84,6 +75,8 @@ void setBlend(BlendMode blend) {
 }
 
 }  // namespace
+
+static_assert(sizeof(Gles2Renderer::GlVertex) == 20);
 
 std::unique_ptr<Gles2Renderer> Gles2Renderer::create() {
     std::unique_ptr<Gles2Renderer> renderer(new Gles2Renderer());
@@ -300,54 +293,74 @@ TextImage Gles2Renderer::renderText(const std::string& text, const std::string& 
 void Gles2Renderer::buildBatches(const RenderQueue& queue) {
     batches_.clear();
     indices_.clear();
-    const std::vector<uint32_t>& source = queue.indices();
+    glVertices_.clear();
     for (const DrawCommand& command : queue.commands()) {
-        if (command.indexCount == 0) continue;
         const unsigned name = command.texture ? nameFor(command.texture) : whiteName();
         if (!name) continue;
-        // Whole triangles into batches whose vertices lie within 16-bit reach of their base.
-        const uint32_t end = command.firstIndex + command.indexCount;
-        for (uint32_t first = command.firstIndex; first + 2 < end;) {
-            uint32_t low = source[first], high = source[first];
-            uint32_t last = first;
-            while (last + 2 < end) {
-                const uint32_t a =
-                    std::min({low, source[last], source[last + 1], source[last + 2]});
-                const uint32_t b =
-                    std::max({high, source[last], source[last + 1], source[last + 2]});
-                if (b - a >= kMaxBatchVertices) break;
-                low = a;
-                high = b;
-                last += 3;
-            }
-            const uint32_t count = last - first;
-            batches_.push_back(
-                {name, command.blend, static_cast<uint32_t>(indices_.size()), count, low});
-            for (uint32_t i = first; i < last; ++i)
-                indices_.push_back(static_cast<uint16_t>(source[i] - low));
-            first = last;
+        if (command.kind == DrawCommand::Kind::Strip) {
+            addStrip(queue, command, name);
+            continue;
         }
+        const Quad* quads = queue.quads().data() + command.first;
+        for (uint32_t i = 0; i < command.count; ++i) addQuad(quads[i], name);
     }
 }
 
-void Gles2Renderer::uploadGeometry(const RenderQueue& queue) {
-    const std::vector<Vertex>& source = queue.vertices();
-    vertexBytes_.resize(source.size() * sizeof(GlVertex));
-    auto* out = reinterpret_cast<GlVertex*>(vertexBytes_.data());
-    for (size_t i = 0; i < source.size(); ++i) {
-        const Vertex& v = source[i];
-        out[i] = {v.position.x,
-                  v.position.y,
-                  std::clamp(v.u, 0.0f, 1.0f),
-                  std::clamp(v.v, 0.0f, 1.0f),
-                  v.color.r,
-                  v.color.g,
-                  v.color.b,
-                  v.color.a};
+// The batch that takes `vertices` more vertices of this texture and blend: the last one, unless
+// it draws something else or they would reach past its 16-bit indices.
+Gles2Renderer::Batch& Gles2Renderer::batchFor(unsigned name, BlendMode blend, uint32_t vertices) {
+    const auto next = static_cast<uint32_t>(glVertices_.size());
+    if (!batches_.empty()) {
+        Batch& last = batches_.back();
+        if (last.texture == name && last.blend == blend &&
+            next + vertices - last.baseVertex <= kMaxBatchVertices)
+            return last;
     }
+    batches_.push_back({name, blend, static_cast<uint32_t>(indices_.size()), 0, next});
+    return batches_.back();
+}
+
+void Gles2Renderer::addVertex(Point position, float u, float v, Color4B c) {
+    glVertices_.push_back({position.x, position.y, std::clamp(u, 0.0f, 1.0f),
+                           std::clamp(v, 0.0f, 1.0f), c.r, c.g, c.b, c.a});
+}
+
+void Gles2Renderer::addQuad(const Quad& quad, unsigned name) {
+    Batch& batch = batchFor(name, quad.blend, 4);
+    const auto base = static_cast<uint16_t>(glVertices_.size() - batch.baseVertex);
+    const std::array<Point, 4> corners = quad.corners();
+    const QuadTexCoords& t = quad.coords;
+    addVertex(corners[0], t.left, t.bottom, quad.color);
+    addVertex(corners[1], t.right, t.bottom, quad.color);
+    addVertex(corners[2], t.left, t.top, quad.color);
+    addVertex(corners[3], t.right, t.top, quad.color);
+    for (int i : {0, 1, 2, 2, 1, 3}) indices_.push_back(static_cast<uint16_t>(base + i));
+    batch.indexCount += 6;
+}
+
+void Gles2Renderer::addStrip(const RenderQueue& queue, const DrawCommand& command, unsigned name) {
+    const StripVertex* strip = queue.stripVertices().data() + command.first;
+    // Each triangle's three vertices go in again when a strip outgrows one batch.
+    for (uint32_t first = 0; first + 2 < command.count;) {
+        const uint32_t left = command.count - first;
+        const uint32_t take = std::min<uint32_t>(left, kMaxBatchVertices);
+        Batch& batch = batchFor(name, command.blend, take);
+        const auto base = static_cast<uint32_t>(glVertices_.size() - batch.baseVertex);
+        for (uint32_t i = 0; i < take; ++i)
+            addVertex(strip[first + i].position, strip[first + i].u, strip[first + i].v,
+                      command.color);
+        for (uint32_t i = 0; i + 2 < take; ++i)
+            for (uint32_t k = 0; k < 3; ++k)
+                indices_.push_back(static_cast<uint16_t>(base + i + k));
+        batch.indexCount += 3 * (take - 2);
+        first += take - 2;
+    }
+}
+
+void Gles2Renderer::uploadGeometry() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes_.size()), vertexBytes_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(glVertices_.size() * sizeof(GlVertex)),
+                 glVertices_.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices_.size() * sizeof(uint16_t)), indices_.data(),
@@ -423,7 +436,7 @@ void Gles2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect vi
     if (!program_.isBuilt()) return;
     buildBatches(queue);
     setUpFrame(designSize, viewPort, frameSize);
-    uploadGeometry(queue);
+    uploadGeometry();
     drawBatches();
     for (GLuint attribute : {Gles2Program::kPositionAttribute, Gles2Program::kTexCoordAttribute,
                              Gles2Program::kColorAttribute})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,6 +65,13 @@ class Gles2Renderer : public Renderer {
     // Textures that hold a GL texture now (the shared placeholder and white counted once each).
     size_t liveTextureCount() const;
 
+    // What the vertex buffer holds: a corner in design points with its texture coordinates
+    // clamped to the texture, so a rectangle listed past its sheet's edge shows the edge.
+    struct GlVertex {
+        float x, y, u, v;
+        uint8_t r, g, b, a;
+    };
+
   protected:
     void releaseTexture(Texture& texture, void* handle) override;
 
@@ -96,7 +104,11 @@ class Gles2Renderer : public Renderer {
     // another backend made it; 0 when it shows nothing.
     unsigned nameFor(Texture* texture);
     void buildBatches(const RenderQueue& queue);
-    void uploadGeometry(const RenderQueue& queue);
+    Batch& batchFor(unsigned name, BlendMode blend, uint32_t vertices);
+    void addVertex(Point position, float u, float v, Color4B color);
+    void addQuad(const Quad& quad, unsigned name);
+    void addStrip(const RenderQueue& queue, const DrawCommand& command, unsigned name);
+    void uploadGeometry();
     void setUpFrame(Size designSize, Rect viewPort, Size frameSize);
     void drawBatches();
 
@@ -106,7 +118,7 @@ class Gles2Renderer : public Renderer {
     std::unique_ptr<FontCache> fonts_;
     std::vector<Batch> batches_;
     std::vector<uint16_t> indices_;
-    std::vector<uint8_t> vertexBytes_;
+    std::vector<GlVertex> glVertices_;
     int outputWidth_ = 0, outputHeight_ = 0;
     int lastWidth_ = 0, lastHeight_ = 0;
     int drawCalls_ = 0;

@@ -74,7 +74,7 @@ TextImage NullRenderer::renderText(const std::string& text, const std::string& f
 
 void NullRenderer::drawFrame(const RenderQueue& queue, Size, Rect, Size) {
     last_.commands = queue.commands().size();
-    last_.vertices = queue.vertices().size();
+    last_.quads = queue.quads().size();
     ++framesDrawn_;
 }
 

@@ -14,7 +14,7 @@ class NullRenderer : public Renderer {
   public:
     struct Frame {
         size_t commands = 0;
-        size_t vertices = 0;
+        size_t quads = 0;
     };
 
     bool loadTexture(Texture& texture, const std::string& fullPath, float contentScale) override;

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "engine/base/log.h"
-#include "engine/render/sdl2/axis_aligned_quad.h"
 #include "engine/render/sdl2/font_cache.h"
 #include "engine/render/sdl2/image_preloader.h"
 #include "engine/render/sdl2/text_rasterizer.h"
@@ -166,11 +165,8 @@ SDL_Texture* Sdl2Renderer::textureFromImage(const software::Image& image) {
     return handle;
 }
 
-SDL_Texture* Sdl2Renderer::placeholderTexture() {
-    if (placeholder_) return placeholder_;
-    placeholder_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     kPlaceholderPixels, kPlaceholderPixels);
-    if (!placeholder_) return nullptr;
+const software::Image& Sdl2Renderer::placeholderImage() {
+    if (placeholderImage_.width() > 0) return placeholderImage_;
     std::vector<uint32_t> pixels(kPlaceholderPixels * kPlaceholderPixels);
     for (int y = 0; y < kPlaceholderPixels; ++y) {
         for (int x = 0; x < kPlaceholderPixels; ++x) {
@@ -178,7 +174,17 @@ SDL_Texture* Sdl2Renderer::placeholderTexture() {
             pixels[y * kPlaceholderPixels + x] = magenta ? 0xFFFF00FFu : 0xFF000000u;
         }
     }
-    SDL_UpdateTexture(placeholder_, nullptr, pixels.data(), kPlaceholderPixels * 4);
+    placeholderImage_ = software::Image(kPlaceholderPixels, kPlaceholderPixels, std::move(pixels));
+    return placeholderImage_;
+}
+
+SDL_Texture* Sdl2Renderer::placeholderTexture() {
+    if (placeholder_) return placeholder_;
+    placeholder_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     kPlaceholderPixels, kPlaceholderPixels);
+    if (!placeholder_) return nullptr;
+    SDL_UpdateTexture(placeholder_, nullptr, placeholderImage().pixels().data(),
+                      kPlaceholderPixels * 4);
     SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
     return placeholder_;
 }
@@ -250,53 +256,63 @@ void Sdl2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect vie
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     software::PixelTarget direct;
-    const bool drawsDirect = directTarget(direct);
-    if (!drawsDirect) SDL_RenderClear(renderer_);
-
-    const float outW = static_cast<float>(outputWidth()), outH = static_cast<float>(outputHeight());
-    if (frameSize.width <= 0 || frameSize.height <= 0) frameSize = {outW, outH};
-    if (designSize.width <= 0 || designSize.height <= 0) designSize = frameSize;
-    const float sx = outW / frameSize.width, sy = outH / frameSize.height;
-    const float left = viewPort.origin.x * sx, bottom = viewPort.origin.y * sy;
-    const float kx = viewPort.size.width * sx / designSize.width;
-    const float ky = viewPort.size.height * sy / designSize.height;
-
-    const SDL_Rect clip{static_cast<int>(std::lround(left)),
-                        static_cast<int>(std::lround(outH - bottom - viewPort.size.height * sy)),
-                        static_cast<int>(std::lround(viewPort.size.width * sx)),
-                        static_cast<int>(std::lround(viewPort.size.height * sy))};
-    SDL_RenderSetClipRect(renderer_, &clip);
-
-    const std::vector<Vertex>& source = queue.vertices();
-    vertices_.resize(source.size());
-    for (size_t i = 0; i < source.size(); ++i) {
-        const Vertex& v = source[i];
-        vertices_[i].position = {left + v.position.x * kx, outH - (bottom + v.position.y * ky)};
-        // SDL refuses a whole geometry call when one coordinate leaves the texture, which
-        // would blank every sprite of that sheet for one picture listed past its edge.
-        vertices_[i].tex_coord = {std::clamp(v.u, 0.0f, 1.0f), std::clamp(v.v, 0.0f, 1.0f)};
-        vertices_[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
+    const software::FrameMapping mapping = software::FrameMapping::make(
+        designSize, viewPort, frameSize, outputWidth(), outputHeight());
+    if (directTarget(direct)) {
+        // What SDL has queued must land before pixels are written here.
+        SDL_RenderFlush(renderer_);
+        drawCalls_ = painter_.paintFrame(queue, direct, mapping, *this);
+        return;
     }
-    indices_.assign(queue.indices().begin(), queue.indices().end());
-
-    if (drawsDirect) {
-        drawDirect(queue, direct, clip);
-    } else {
-        for (const DrawCommand& command : queue.commands()) {
-            if (command.indexCount == 0) continue;
-            SDL_Texture* handle = nullptr;
-            if (command.texture) {
-                handle = handleFor(command.texture);
-                if (!handle) continue;
-            }
-            applyBlend(handle, command.blend);
-            SDL_RenderGeometry(
-                renderer_, handle, vertices_.data(), static_cast<int>(vertices_.size()),
-                indices_.data() + command.firstIndex, static_cast<int>(command.indexCount));
-            ++drawCalls_;
+    SDL_RenderClear(renderer_);
+    const SDL_Rect clip{mapping.clip.x, mapping.clip.y, mapping.clip.w, mapping.clip.h};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    for (const DrawCommand& command : queue.commands()) {
+        SDL_Texture* handle = nullptr;
+        if (command.texture) {
+            handle = handleFor(command.texture);
+            if (!handle) continue;
         }
+        geometryOf(queue, command, mapping);
+        applyBlend(handle, command.blend);
+        SDL_RenderGeometry(renderer_, handle, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+        ++drawCalls_;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Sdl2Renderer::geometryOf(const RenderQueue& queue, const DrawCommand& command,
+                              const software::FrameMapping& mapping) {
+    vertices_.clear();
+    indices_.clear();
+    auto vertex = [&](Point position, float u, float v, Color4B c) {
+        const Point p = mapping.toPixels(position);
+        // SDL refuses a whole geometry call when one coordinate leaves the texture, which
+        // would blank every sprite of that sheet for one picture listed past its edge.
+        vertices_.push_back({{p.x, p.y},
+                             {c.r, c.g, c.b, c.a},
+                             {std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)}});
+    };
+    if (command.kind == DrawCommand::Kind::Strip) {
+        const StripVertex* strip = queue.stripVertices().data() + command.first;
+        for (uint32_t i = 0; i < command.count; ++i)
+            vertex(strip[i].position, strip[i].u, strip[i].v, command.color);
+        for (int i = 0; i + 2 < static_cast<int>(command.count); ++i)
+            indices_.insert(indices_.end(), {i, i + 1, i + 2});
+        return;
+    }
+    const Quad* quads = queue.quads().data() + command.first;
+    for (uint32_t q = 0; q < command.count; ++q) {
+        const std::array<Point, 4> corners = quads[q].corners();
+        const QuadTexCoords& t = quads[q].coords;
+        const int base = static_cast<int>(vertices_.size());
+        vertex(corners[0], t.left, t.bottom, quads[q].color);
+        vertex(corners[1], t.right, t.bottom, quads[q].color);
+        vertex(corners[2], t.left, t.top, quads[q].color);
+        vertex(corners[3], t.right, t.top, quads[q].color);
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+    }
 }
 
 void Sdl2Renderer::applyBlend(SDL_Texture* handle, BlendMode blend) {
@@ -319,138 +335,13 @@ bool Sdl2Renderer::directTarget(software::PixelTarget& target) {
     return true;
 }
 
-void Sdl2Renderer::drawDirect(const RenderQueue& queue, const software::PixelTarget& target,
-                              const SDL_Rect& sdlClip) {
-    // What SDL has queued must land before pixels are written here.
-    SDL_RenderFlush(renderer_);
-    const software::ClipRect clip{sdlClip.x, sdlClip.y, sdlClip.w, sdlClip.h};
-    clearOutside(target, openingPicturesCover(queue, target, clip)
-                             ? software::clipRegion(target, clip)
-                             : software::Region{});
-    corners_.resize(vertices_.size());
-    for (size_t i = 0; i < vertices_.size(); ++i) {
-        const SDL_Vertex& v = vertices_[i];
-        corners_[i] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
-    }
-    const int vertexCount = static_cast<int>(vertices_.size());
-    bool sdlQueued = false;
-    for (const DrawCommand& command : queue.commands()) {
-        if (command.indexCount == 0) continue;
-        Texture* texture = command.texture;
-        if (texture && !known(texture)) continue;
-        const software::Image* image = texture ? imageOf(texture) : nullptr;
-        // The placeholder has no pixels of ours: all of it goes through SDL.
-        const bool ours = !texture || image;
-
-        uint32_t pendingFirst = command.firstIndex, pendingCount = 0;
-        auto sendPending = [&] {
-            if (pendingCount == 0) return;
-            SDL_Texture* handle = texture ? handleFor(texture) : nullptr;
-            if (!texture || handle) {
-                applyBlend(handle, command.blend);
-                SDL_RenderGeometry(renderer_, handle, vertices_.data(), vertexCount,
-                                   indices_.data() + pendingFirst, static_cast<int>(pendingCount));
-                sdlQueued = true;
-            }
-            pendingCount = 0;
-        };
-
-        const uint32_t end = command.firstIndex + command.indexCount;
-        // A quad's two triangles at a time; a strip's last triangle on its own.
-        for (uint32_t i = command.firstIndex, count = 0; i < end; i += count) {
-            count = std::min<uint32_t>(end - i, 6);
-            const int* indices = indices_.data() + i;
-            software::Quad quad;
-            quad.blend = command.blend;
-            const bool upright =
-                ours && count == 6 && readAxisAlignedQuad(vertices_.data(), indices, quad) &&
-                (!image || showsTexelsOneToOne(quad, image->width(), image->height()));
-            // The triangles take one colour; corners shaded apart are left to SDL.
-            const SDL_Color* colour = ours && !upright ? sharedColour(indices, count) : nullptr;
-            if (!upright && !colour) {
-                if (pendingCount == 0) pendingFirst = i;
-                pendingCount += count;
-                continue;
-            }
-            sendPending();
-            if (sdlQueued) {
-                SDL_RenderFlush(renderer_);
-                sdlQueued = false;
-            }
-            if (upright && image) {
-                software::drawQuad(target, clip, *image, quad);
-            } else if (upright) {
-                software::fillQuad(target, clip, quad);
-            } else {
-                software::drawTriangles(target, clip, image, corners_.data(), vertexCount, indices,
-                                        static_cast<int>(count),
-                                        {colour->r, colour->g, colour->b, colour->a}, command.blend,
-                                        software::Sampling::Bilinear);
-            }
-        }
-        sendPending();
-        ++drawCalls_;
-    }
-    if (sdlQueued) SDL_RenderFlush(renderer_);
-}
-
-bool Sdl2Renderer::openingPicturesCover(const RenderQueue& queue,
-                                        const software::PixelTarget& target,
-                                        const software::ClipRect& clip) const {
-    const software::Region whole = software::clipRegion(target, clip);
-    if (whole.empty() || queue.commands().empty()) return false;
-    const DrawCommand& first = queue.commands().front();
-    const software::Image* image = first.texture ? imageOf(first.texture) : nullptr;
-    if (!image || !image->opaque() || first.blend != BlendMode::Alpha) return false;
-    // A few rectangles that do not overlap and add up to the clip's area tile it.
-    constexpr int kMostTiles = 4;
-    software::Region tiles[kMostTiles];
-    int count = 0;
-    int64_t area = 0;
-    const int64_t wanted = static_cast<int64_t>(whole.columns.size()) * whole.rows.size();
-    const uint32_t end = first.firstIndex + first.indexCount;
-    for (uint32_t i = first.firstIndex; i + 6 <= end && count < kMostTiles; i += 6) {
-        software::Quad quad;
-        if (!readAxisAlignedQuad(vertices_.data(), indices_.data() + i, quad) ||
-            !showsTexelsOneToOne(quad, image->width(), image->height()) ||
-            !(quad.color == Color4B{255, 255, 255, 255}) ||
-            !std::isfinite(quad.u0 + quad.u1 + quad.v0 + quad.v1))
-            return false;
-        const software::Region tile = software::coveredRegion(target, clip, quad);
-        if (tile.empty()) continue;
-        for (int k = 0; k < count; ++k) {
-            const software::Region& t = tiles[k];
-            if (tile.columns.begin < t.columns.end && t.columns.begin < tile.columns.end &&
-                tile.rows.begin < t.rows.end && t.rows.begin < tile.rows.end)
-                return false;
-        }
-        tiles[count++] = tile;
-        area += static_cast<int64_t>(tile.columns.size()) * tile.rows.size();
-        if (area == wanted) return true;
-    }
-    return false;
-}
-
-void Sdl2Renderer::clearOutside(const software::PixelTarget& target, const software::Region& kept) {
-    constexpr uint32_t kBlack = 0xFF000000u;
-    for (int y = 0; y < target.height; ++y) {
-        uint32_t* row = software::targetRow(target, y, 0);
-        if (kept.empty() || y < kept.rows.begin || y >= kept.rows.end) {
-            std::fill_n(row, target.width, kBlack);
-        } else {
-            std::fill_n(row, kept.columns.begin, kBlack);
-            std::fill_n(row + kept.columns.end, target.width - kept.columns.end, kBlack);
-        }
-    }
-}
-
-const SDL_Color* Sdl2Renderer::sharedColour(const int* indices, uint32_t count) const {
-    const SDL_Color& first = vertices_[static_cast<size_t>(indices[0])].color;
-    for (uint32_t k = 1; k < count; ++k) {
-        const SDL_Color& c = vertices_[static_cast<size_t>(indices[k])].color;
-        if (c.r != first.r || c.g != first.g || c.b != first.b || c.a != first.a) return nullptr;
-    }
-    return &first;
+software::SourceImage Sdl2Renderer::imageFor(Texture& texture) {
+    if (!known(&texture)) return {};
+    if (const software::Image* image = imageOf(&texture))
+        return {image, software::Sampling::Bilinear};
+    if (texture.getHandle() == placeholder_)
+        return {&placeholderImage(), software::Sampling::Nearest};
+    return {};
 }
 
 void Sdl2Renderer::present() {

@@ -6,12 +6,8 @@
 #include <vector>
 
 #include "engine/render/renderer.h"
-#include "engine/render/software/quad_blit.h"
-#include "engine/render/software/target_region.h"
-#include "engine/render/software/triangles.h"
+#include "engine/render/software/frame_painter.h"
 
-struct SDL_Color;
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -29,7 +25,7 @@ class FontCache;
 // In software it keeps each picture's pixels itself and draws the unrotated rectangles shown one
 // texel to a pixel straight into the target; only the other triangles go through SDL, whose
 // texture of a picture is made the first time one needs it.
-class Sdl2Renderer : public Renderer {
+class Sdl2Renderer : public Renderer, private software::ImageSource {
   public:
     // Accelerated, else software (or software at once). Null, with one message on stderr, when
     // SDL refuses both.
@@ -93,16 +89,11 @@ class Sdl2Renderer : public Renderer {
     void applyBlend(SDL_Texture* handle, BlendMode blend);
     // The pixels to draw into straight, or false when SDL must draw everything.
     bool directTarget(software::PixelTarget& target);
-    void drawDirect(const RenderQueue& queue, const software::PixelTarget& target,
-                    const SDL_Rect& clip);
-    // True when the frame opens with opaque pictures that tile the clip, so the clear under
-    // them would be overwritten anyway.
-    bool openingPicturesCover(const RenderQueue& queue, const software::PixelTarget& target,
-                              const software::ClipRect& clip) const;
-    // Black everywhere but `kept` (empty: everywhere).
-    static void clearOutside(const software::PixelTarget& target, const software::Region& kept);
-    // The one colour of these corners, or null when they differ.
-    const SDL_Color* sharedColour(const int* indices, uint32_t count) const;
+    // One command's vertices and indices for SDL, in output pixels.
+    void geometryOf(const RenderQueue& queue, const DrawCommand& command,
+                    const software::FrameMapping& mapping);
+    software::SourceImage imageFor(Texture& texture) override;
+    const software::Image& placeholderImage();
 
     SDL_Renderer* renderer_;
     SDL_Window* window_ = nullptr;
@@ -111,8 +102,9 @@ class Sdl2Renderer : public Renderer {
     SDL_Texture* placeholder_ = nullptr;
     std::unique_ptr<FontCache> fonts_;
     std::unordered_map<const Texture*, software::Image> images_;
+    software::Image placeholderImage_;
+    software::FramePainter painter_;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<software::TexturedVertex> corners_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
 };

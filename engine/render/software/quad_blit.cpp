@@ -70,13 +70,13 @@ bool allFinite(std::initializer_list<float> values) {
     return std::all_of(values.begin(), values.end(), [](float f) { return std::isfinite(f); });
 }
 
-bool wellFormed(const Quad& q) {
+bool wellFormed(const BlitQuad& q) {
     return allFinite({q.x0, q.y0, q.x1, q.y1}) && q.x0 < q.x1 && q.y0 < q.y1;
 }
 
 }  // namespace
 
-Region coveredRegion(const PixelTarget& target, const ClipRect& clip, const Quad& quad) {
+Region coveredRegion(const PixelTarget& target, const ClipRect& clip, const BlitQuad& quad) {
     if (!usable(target) || !wellFormed(quad)) return {};
     const Region within = clipRegion(target, clip);
     Region region{coveredPixels(quad.x0, quad.x1, within.columns),
@@ -99,7 +99,7 @@ struct TexelMap {
     // One texel per pixel, left to right: a row's texels are one run of the image row.
     bool contiguous = false;
 
-    void map(const Region& region, const Quad& q, const Image& image) {
+    void map(const Region& region, const BlitQuad& q, const Image& image) {
         columns.resize(static_cast<size_t>(region.columns.size()));
         contiguous = true;
         for (int i = 0; i < region.columns.size(); ++i) {
@@ -153,7 +153,7 @@ Span visiblePart(const std::vector<int>& columns, ColumnSpan visible) {
 }
 
 void blendRows(const PixelTarget& target, const Region& region, const Image& image,
-               const Quad& quad, const TexelMap& map) {
+               const BlitQuad& quad, const TexelMap& map) {
     std::vector<uint32_t>& texels = gathered();
     for (int i = 0; i < region.rows.size(); ++i) {
         const ColumnSpan visible = image.visibleColumns(map.rows[i]);
@@ -178,7 +178,7 @@ void blendRows(const PixelTarget& target, const Region& region, const Image& ima
 }  // namespace
 
 void drawQuad(const PixelTarget& target, const ClipRect& clip, const Image& image,
-              const Quad& quad) {
+              const BlitQuad& quad) {
     if (image.width() <= 0 || image.height() <= 0 || quad.color.a == 0) return;
     if (!allFinite({quad.u0, quad.v0, quad.u1, quad.v1})) return;
     const Region region = coveredRegion(target, clip, quad);
@@ -192,7 +192,7 @@ void drawQuad(const PixelTarget& target, const ClipRect& clip, const Image& imag
     }
 }
 
-void fillQuad(const PixelTarget& target, const ClipRect& clip, const Quad& quad) {
+void fillQuad(const PixelTarget& target, const ClipRect& clip, const BlitQuad& quad) {
     if (quad.color.a == 0) return;
     const Region region = coveredRegion(target, clip, quad);
     for (int y = region.rows.begin; y < region.rows.end; ++y) {

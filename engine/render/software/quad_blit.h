@@ -61,7 +61,7 @@ class Image {
 // the image between the normalised texture coordinates (u0, v0) at its top-left corner and
 // (u1, v1) at its bottom-right corner (u0 > u1 mirrors it), tinted by a colour whose alpha
 // scales the picture's.
-struct Quad {
+struct BlitQuad {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     Color4B color{255, 255, 255, 255};
@@ -73,9 +73,9 @@ struct Quad {
 // dst = src·a + dst·(1 − a) for colour and a + dst·(1 − a) for alpha; additive blending adds
 // src·a to the colour, saturating, and keeps the target's alpha.
 void drawQuad(const PixelTarget& target, const ClipRect& clip, const Image& image,
-              const Quad& quad);
+              const BlitQuad& quad);
 
 // The same rectangle in the quad's colour alone (a plain-colour node).
-void fillQuad(const PixelTarget& target, const ClipRect& clip, const Quad& quad);
+void fillQuad(const PixelTarget& target, const ClipRect& clip, const BlitQuad& quad);
 
 }  // namespace engine::software

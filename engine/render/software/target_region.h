@@ -40,7 +40,7 @@ inline Region clipRegion(const PixelTarget& target, const ClipRect& clip) {
 }
 
 // The pixels drawQuad and fillQuad cover of `quad`, clipped; empty for a quad that draws nothing.
-Region coveredRegion(const PixelTarget& target, const ClipRect& clip, const Quad& quad);
+Region coveredRegion(const PixelTarget& target, const ClipRect& clip, const BlitQuad& quad);
 
 inline uint32_t* targetRow(const PixelTarget& target, int y, int x) {
     return target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + x;

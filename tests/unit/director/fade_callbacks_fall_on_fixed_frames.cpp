@@ -8,6 +8,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/transition.h"
 #include "support/engine_fixture.h"
+#include "support/queue_vertices.h"
 #include "unit/director/lifecycle_scene.h"
 
 using namespace engine;
@@ -37,7 +38,7 @@ class Fade : public milkatos::test::EngineTest {
     // The colour of the first thing drawn: the scene on show under the fade.
     Color4B shownFill() {
         Director::shared().buildRenderQueue();
-        return Director::shared().getRenderQueue().vertices().front().color;
+        return milkatos::test::queueVertices(Director::shared().getRenderQueue()).front().color;
     }
     Log log;
 };
@@ -82,7 +83,8 @@ TEST_F(Fade, TheIncomingSceneIsShownFromTheMidpointUnderFullWhite) {
     EXPECT_EQ(shownFill().r, 255);
     frames(1);
     EXPECT_EQ(shownFill().b, 255);
-    EXPECT_EQ(Director::shared().getRenderQueue().vertices().back().color.a, 255);
+    EXPECT_EQ(milkatos::test::queueVertices(Director::shared().getRenderQueue()).back().color.a,
+              255);
     frames(15);
     EXPECT_FALSE(Director::shared().isTransitioning());
     Director::shared().buildRenderQueue();

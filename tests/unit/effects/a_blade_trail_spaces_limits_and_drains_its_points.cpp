@@ -4,6 +4,7 @@
 #include "engine/render/texture_cache.h"
 #include "game/effects/blade.h"
 #include "support/effect_test.h"
+#include "support/queue_vertices.h"
 
 using engine::Point;
 
@@ -23,7 +24,7 @@ class BladeTrail : public EffectTest {
     }
     size_t drawnVertices() {
         engine::Director::shared().buildRenderQueue();
-        return engine::Director::shared().getRenderQueue().vertices().size();
+        return milkatos::test::queueVertices(engine::Director::shared().getRenderQueue()).size();
     }
 };
 
@@ -96,8 +97,9 @@ TEST_F(BladeTrail, IsTintedByItsColourAndOpacityOnItsTexture) {
     const auto& queue = engine::Director::shared().getRenderQueue();
     ASSERT_EQ(queue.commands().size(), 1u);
     EXPECT_EQ(queue.commands()[0].texture, blade->getTexture());
-    EXPECT_EQ(queue.commands()[0].indexCount, 3u * 4u);
-    for (const engine::Vertex& vertex : queue.vertices())
+    EXPECT_EQ(queue.commands()[0].kind, engine::DrawCommand::Kind::Strip);
+    EXPECT_EQ(queue.commands()[0].count, 4u + 2u);  // four triangles
+    for (const auto& vertex : milkatos::test::queueVertices(queue))
         EXPECT_EQ(vertex.color, (engine::Color4B{255, 128, 0, 100}));
 }
 

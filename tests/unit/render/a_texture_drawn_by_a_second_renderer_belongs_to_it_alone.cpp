@@ -20,14 +20,10 @@ class TextureAdoption : public OffscreenTest {
     static void drawWith(Renderer& renderer, Texture* texture) {
         RenderQueue queue;
         queue.addColorRect({0, 0, 8, 8}, {0, 0, 0, 255});
-        Vertex corners[4];
-        const Point at[4] = {{0, 0}, {8, 0}, {0, 8}, {8, 8}};
-        for (int i = 0; i < 4; ++i) {
-            corners[i].position = at[i];
-            corners[i].u = static_cast<float>(i % 2);
-            corners[i].v = static_cast<float>(1 - i / 2);
-        }
-        queue.addQuad(texture, BlendMode::Alpha, corners);
+        Quad quad;
+        quad.texture = texture;
+        quad.rect = {0, 0, 8, 8};
+        queue.addQuad(quad);
         renderer.drawFrame(queue, {320, 480}, {0, 0, 320, 480}, {320, 480});
     }
 };

@@ -62,7 +62,7 @@ Image makeImage(Alphas alphas, int width = 9, int height = 4) {
 struct Case {
     std::string name;
     Alphas alphas = Alphas::Opaque;
-    Quad quad;
+    BlitQuad quad;
     ClipRect clip = kClip;
     bool fill = false;
     bool emptyImage = false;
@@ -73,9 +73,9 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-Quad quad(float x0, float y0, float x1, float y1, Color4B color = {},
-          BlendMode blend = BlendMode::Alpha) {
-    Quad q;
+BlitQuad quad(float x0, float y0, float x1, float y1, Color4B color = {},
+              BlendMode blend = BlendMode::Alpha) {
+    BlitQuad q;
     q.x0 = x0;
     q.y0 = y0;
     q.x1 = x1;
@@ -85,7 +85,7 @@ Quad quad(float x0, float y0, float x1, float y1, Color4B color = {},
     return q;
 }
 
-Quad mapped(Quad q, float u0, float v0, float u1, float v1) {
+BlitQuad mapped(BlitQuad q, float u0, float v0, float u1, float v1) {
     q.u0 = u0;
     q.v0 = v0;
     q.u1 = u1;
@@ -135,7 +135,7 @@ uint32_t referenceBlend(uint32_t src, uint32_t dst, BlendMode blend) {
     return argb(outA, out[0], out[1], out[2]);
 }
 
-bool anyNaN(const Quad& q) {
+bool anyNaN(const BlitQuad& q) {
     for (float f : {q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1}) {
         if (std::isnan(f)) return true;
     }
@@ -143,7 +143,7 @@ bool anyNaN(const Quad& q) {
 }
 
 void referenceDraw(std::vector<uint32_t>& canvas, const Case& c, const Image& image) {
-    const Quad& q = c.quad;
+    const BlitQuad& q = c.quad;
     if (anyNaN(q) || (!c.fill && image.width() == 0)) return;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuadAgainstReference,
 TEST(QuadTarget, ANullOrNarrowTargetIsLeftAlone) {
     std::vector<uint32_t> pixels(64, kSentinel);
     const Image image = makeImage(Alphas::Opaque);
-    const Quad q = quad(0, 0, 8, 8);
+    const BlitQuad q = quad(0, 0, 8, 8);
     for (const PixelTarget& target :
          {PixelTarget{nullptr, 8, 8, 8}, PixelTarget{pixels.data(), 8, 8, 4},
           PixelTarget{pixels.data(), 0, 8, 8}}) {

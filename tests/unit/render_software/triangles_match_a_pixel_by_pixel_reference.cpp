@@ -411,7 +411,7 @@ TEST(TrianglesAndQuads, AnUprightUnscaledQuadDrawsAsDrawQuadDoes) {
              Upright{5, 6, 1, 0, 0, 1, Picture::Partial, kTint, BlendMode::Alpha},
              Upright{2.25f, 3.75f, 0, 1, 1, 0, Picture::Partial, kWhite, BlendMode::Alpha},
          }) {
-        Quad quadOf;
+        BlitQuad quadOf;
         quadOf.x0 = q.x0;
         quadOf.y0 = q.y0;
         quadOf.x1 = q.x0 + w;

@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/label_ttf.h"
 #include "support/engine_fixture.h"
+#include "support/queue_vertices.h"
 
 using namespace engine;
 
@@ -54,7 +55,7 @@ TEST_F(Label, KeepsTextFontAndSizeAndMeasuresThem) {
     EXPECT_EQ(label->getContentSize(), renderer.measureText(text, "Arial-BoldMT", 20));
     label->setString("");
     EXPECT_EQ(label->getContentSize(), SizeZero);
-    EXPECT_TRUE(draw(label).vertices().empty());
+    EXPECT_TRUE(milkatos::test::queueVertices(draw(label)).empty());
 }
 
 TEST_F(Label, RendersLazilyOncePerChangeAndTints) {
@@ -66,10 +67,10 @@ TEST_F(Label, RendersLazilyOncePerChangeAndTints) {
     RenderQueue queue = draw(label);
     draw(label);
     EXPECT_EQ(renderer.renders, 1);
-    ASSERT_EQ(queue.vertices().size(), 4u);
-    EXPECT_EQ(queue.vertices()[0].color, (Color4B{10, 20, 30, 200}));
+    ASSERT_EQ(milkatos::test::queueVertices(queue).size(), 4u);
+    EXPECT_EQ(milkatos::test::queueVertices(queue)[0].color, (Color4B{10, 20, 30, 200}));
     const Size s = label->getContentSize();
-    EXPECT_EQ(queue.vertices()[0].position, Point(-s.width / 2, -s.height / 2));
+    EXPECT_EQ(milkatos::test::queueVertices(queue)[0].position, Point(-s.width / 2, -s.height / 2));
     label->setFontName("Other");
     draw(label);
     EXPECT_EQ(renderer.renders, 2);

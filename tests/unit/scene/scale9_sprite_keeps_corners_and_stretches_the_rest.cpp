@@ -6,6 +6,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/scale9_sprite.h"
 #include "support/engine_fixture.h"
+#include "support/queue_vertices.h"
 
 using namespace engine;
 
@@ -20,7 +21,8 @@ class Scale9 : public milkatos::test::EngineTest {
     // The distinct x (or y) coordinates of every vertex drawn.
     static std::set<float> edges(const RenderQueue& queue, bool x) {
         std::set<float> result;
-        for (const Vertex& v : queue.vertices()) result.insert(x ? v.position.x : v.position.y);
+        for (const auto& v : milkatos::test::queueVertices(queue))
+            result.insert(x ? v.position.x : v.position.y);
         return result;
     }
 };
@@ -34,7 +36,7 @@ TEST_F(Scale9, NinePatchesWithCornersAtTheirOwnSize) {
     frame->setPreferredSize({272, 312});
     frame->setPosition(160, 240);
     const RenderQueue queue = draw(frame);
-    EXPECT_EQ(queue.vertices().size(), 9u * 4);
+    EXPECT_EQ(milkatos::test::queueVertices(queue).size(), 9u * 4);
     EXPECT_EQ(edges(queue, true), (std::set<float>{24, 40, 280, 296}));
     EXPECT_EQ(edges(queue, false), (std::set<float>{84, 100, 380, 396}));
 }
@@ -46,9 +48,10 @@ TEST_F(Scale9, PatchesTakeTheirSheetBandsTopRowFirst) {
     const RenderQueue queue = draw(frame);
     const float h = static_cast<float>(frame->getTexture()->getPixelsHigh());
     // The quad whose bottom-left corner is the node origin shows the sheet's bottom-left corner.
-    auto origin = std::find_if(queue.vertices().begin(), queue.vertices().end(),
-                               [](const Vertex& v) { return v.position == Point(0, 0); });
-    ASSERT_NE(origin, queue.vertices().end());
+    const auto vertices = milkatos::test::queueVertices(queue);
+    auto origin = std::find_if(vertices.begin(), vertices.end(),
+                               [](const auto& v) { return v.position == Point(0, 0); });
+    ASSERT_NE(origin, vertices.end());
     EXPECT_FLOAT_EQ(origin->v, 48 / h);
     EXPECT_FLOAT_EQ(origin->u, 0);
 }
@@ -60,7 +63,7 @@ TEST_F(Scale9, ContentSmallerThanTheCapsShrinksTheCaps) {
     const RenderQueue queue = draw(frame);
     EXPECT_EQ(edges(queue, true), (std::set<float>{0, 8, 16}));
     frame->setContentSize({0, 0});
-    EXPECT_TRUE(draw(frame).vertices().empty());
+    EXPECT_TRUE(milkatos::test::queueVertices(draw(frame)).empty());
 }
 
 TEST_F(Scale9, ChildrenLiveInTheResizedContentAndScaleWithIt) {

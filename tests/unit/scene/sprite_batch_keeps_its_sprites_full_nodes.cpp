@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_batch_node.h"
 #include "support/engine_fixture.h"
+#include "support/queue_vertices.h"
 
 using namespace engine;
 
@@ -43,7 +44,7 @@ class SpriteBatch : public milkatos::test::EngineTest {
     size_t quadsDrawn(Node* node) {
         RenderQueue queue;
         node->visit(queue, AffineTransform::identity(), 255);
-        return queue.vertices().size() / 4;
+        return milkatos::test::queueVertices(queue).size() / 4;
     }
     Scene* scene = nullptr;
 };
@@ -85,7 +86,7 @@ TEST_F(SpriteBatch, GrowsPastItsCapacity) {
     RenderQueue queue;
     batch->visit(queue, AffineTransform::identity(), 255);
     ASSERT_EQ(queue.commands().size(), 1u);
-    EXPECT_EQ(queue.commands()[0].indexCount, 6000u);
+    EXPECT_EQ(queue.commands()[0].count, 1000u);
 }
 
 TEST_F(SpriteBatch, ChildrenDrawInZOrderAndHiddenOnesAreSkipped) {
@@ -101,9 +102,9 @@ TEST_F(SpriteBatch, ChildrenDrawInZOrderAndHiddenOnesAreSkipped) {
     hidden->setVisible(false);
     RenderQueue queue;
     batch->visit(queue, AffineTransform::identity(), 255);
-    ASSERT_EQ(queue.vertices().size(), 8u);
-    EXPECT_LT(queue.vertices()[0].position.x, 50);
-    EXPECT_GT(queue.vertices()[4].position.x, 50);
+    ASSERT_EQ(milkatos::test::queueVertices(queue).size(), 8u);
+    EXPECT_LT(milkatos::test::queueVertices(queue)[0].position.x, 50);
+    EXPECT_GT(milkatos::test::queueVertices(queue)[4].position.x, 50);
 }
 
 TEST_F(SpriteBatch, ChildrenMayRemoveThemselvesAndSiblingsFromTheirUpdates) {

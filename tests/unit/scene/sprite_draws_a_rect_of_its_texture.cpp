@@ -4,6 +4,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame.h"
 #include "support/engine_fixture.h"
+#include "support/queue_vertices.h"
 
 using namespace engine;
 
@@ -59,7 +60,7 @@ TEST_F(SpriteTest, DrawsOneQuadWithSheetCoordinatesColourAndOpacity) {
     draw(sprite);
     ASSERT_EQ(queue.commands().size(), 1u);
     EXPECT_EQ(queue.commands()[0].texture, texture);
-    const auto& v = queue.vertices();
+    const auto& v = milkatos::test::queueVertices(queue);
     ASSERT_EQ(v.size(), 4u);
     EXPECT_EQ(v[0].position, Point(10, 20));
     EXPECT_EQ(v[3].position, Point(60, 60));
@@ -72,8 +73,8 @@ TEST_F(SpriteTest, DrawsOneQuadWithSheetCoordinatesColourAndOpacity) {
 
     sprite->setFlipX(true);
     draw(sprite);
-    EXPECT_FLOAT_EQ(queue.vertices()[0].u, 150 / w);
-    EXPECT_EQ(queue.vertices()[0].position, Point(10, 20));
+    EXPECT_FLOAT_EQ(milkatos::test::queueVertices(queue)[0].u, 150 / w);
+    EXPECT_EQ(milkatos::test::queueVertices(queue)[0].position, Point(10, 20));
 
     sprite->setOpacity(0);
     draw(sprite);
@@ -87,9 +88,9 @@ TEST_F(SpriteTest, TextureCoordinatesUseTheTextureContentScale) {
     ASSERT_NE(sprite, nullptr);
     const float w = static_cast<float>(sprite->getTexture()->getPixelsWide());
     draw(sprite);
-    ASSERT_EQ(queue.vertices().size(), 4u);
-    EXPECT_FLOAT_EQ(queue.vertices()[0].u, 128 / w);
-    EXPECT_FLOAT_EQ(queue.vertices()[1].u, 192 / w);
+    ASSERT_EQ(milkatos::test::queueVertices(queue).size(), 4u);
+    EXPECT_FLOAT_EQ(milkatos::test::queueVertices(queue)[0].u, 128 / w);
+    EXPECT_FLOAT_EQ(milkatos::test::queueVertices(queue)[1].u, 192 / w);
     EXPECT_EQ(sprite->getContentSize(), Size(32, 16));
 }
 
@@ -100,11 +101,11 @@ TEST_F(SpriteTest, ChildOpacityCascadesOnlyWhenTheParentAsksForIt) {
     parent->setOpacity(128);
     child->setOpacity(128);
     draw(parent);
-    ASSERT_EQ(queue.vertices().size(), 8u);
-    EXPECT_EQ(queue.vertices()[4].color.a, 128);
+    ASSERT_EQ(milkatos::test::queueVertices(queue).size(), 8u);
+    EXPECT_EQ(milkatos::test::queueVertices(queue)[4].color.a, 128);
     parent->setCascadeOpacityEnabled(true);
     draw(parent);
-    EXPECT_EQ(queue.vertices()[4].color.a, 128 * 128 / 255);
+    EXPECT_EQ(milkatos::test::queueVertices(queue)[4].color.a, 128 * 128 / 255);
     EXPECT_EQ(child->getDisplayedOpacity(), 128 * 128 / 255);
 }
 
@@ -114,10 +115,10 @@ TEST_F(SpriteTest, RotationAndScaleReachTheVertices) {
     sprite->setRotation(90);
     sprite->setScale(2);
     draw(sprite);
-    ASSERT_EQ(queue.vertices().size(), 4u);
+    ASSERT_EQ(milkatos::test::queueVertices(queue).size(), 4u);
     // Bottom-left corner: (-10, -5) from the centre, doubled, then turned a quarter clockwise.
-    EXPECT_NEAR(queue.vertices()[0].position.x, 100 - 10, 1e-3);
-    EXPECT_NEAR(queue.vertices()[0].position.y, 100 + 20, 1e-3);
+    EXPECT_NEAR(milkatos::test::queueVertices(queue)[0].position.x, 100 - 10, 1e-3);
+    EXPECT_NEAR(milkatos::test::queueVertices(queue)[0].position.y, 100 + 20, 1e-3);
 }
 
 TEST_F(SpriteTest, DisplayFrameSwitchesTextureAndRect) {
