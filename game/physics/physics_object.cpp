@@ -1,5 +1,6 @@
 #include "game/physics/physics_object.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/physics/space_manager.h"
@@ -59,7 +60,8 @@ cpVect PhysicsObject::getVelocity() const {
 }
 
 void PhysicsObject::setVelocity(const cpVect& velocity) {
-    if (getBody()) cpBodySetVelocity(getBody(), cpvclamp(velocity, getVelocityLimit()));
+    const double limit = std::min(getVelocityLimit(), SpaceManager::kMostSpeed);
+    if (getBody()) cpBodySetVelocity(getBody(), SpaceManager::withinReach(velocity, limit));
 }
 
 void PhysicsObject::activate() {
@@ -77,11 +79,18 @@ void PhysicsObject::resetForces() {
 // The library's local-point variants turn the vector with the body, so the world-point ones
 // are used, at the body's position.
 void PhysicsObject::applyForce(const cpVect& force) {
-    if (getBody()) cpBodyApplyForceAtWorldPoint(getBody(), force, cpBodyGetPosition(getBody()));
+    cpBody* body = getBody();
+    if (!body) return;
+    const cpVect most =
+        SpaceManager::withinReach(force, cpBodyGetMass(body) * SpaceManager::kMostAcceleration);
+    cpBodyApplyForceAtWorldPoint(body, most, cpBodyGetPosition(body));
 }
 
 void PhysicsObject::applyImpulse(const cpVect& impulse) {
-    if (!getBody()) return;
-    cpBodyApplyImpulseAtWorldPoint(getBody(), impulse, cpBodyGetPosition(getBody()));
+    cpBody* body = getBody();
+    if (!body) return;
+    const cpVect most =
+        SpaceManager::withinReach(impulse, cpBodyGetMass(body) * SpaceManager::kMostSpeed);
+    cpBodyApplyImpulseAtWorldPoint(body, most, cpBodyGetPosition(body));
     setVelocity(getVelocity());
 }

@@ -33,7 +33,8 @@ class PhysicsObject : public engine::PhysicsSprite {
     void activate();
     // Clears the force and torque gathered for the next step.
     void resetForces();
-    // Both act at the body's centre, in world directions whatever the body's angle.
+    // Both act at the body's centre, in world directions whatever the body's angle, and are
+    // kept within what gives the body SpaceManager::kMostAcceleration and kMostSpeed.
     void applyForce(const cpVect& force);
     void applyImpulse(const cpVect& impulse);
 

@@ -1,5 +1,6 @@
 #include "game/physics/space_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/physics_sprite.h"
@@ -7,6 +8,7 @@
 namespace {
 constexpr cpVect kDefaultGravity{0, -98};
 constexpr double kSleepTimeThreshold = 0.4;
+constexpr double kFarBeyondReach = 1e100;
 
 template <class T>
 void collectInto(T* item, void* list) {
@@ -56,7 +58,21 @@ cpVect SpaceManager::getGravity() const {
 }
 
 void SpaceManager::setGravity(const cpVect& gravity) {
-    if (space_) cpSpaceSetGravity(space_, gravity);
+    if (space_) cpSpaceSetGravity(space_, withinReach(gravity, kMostAcceleration));
+}
+
+cpVect SpaceManager::withinReach(const cpVect& v, double most) {
+    if (std::isnan(v.x) || std::isnan(v.y)) return cpvzero;
+    // Past this only the direction is of use: the squared length is no longer finite.
+    const double largest = std::max(std::fabs(v.x), std::fabs(v.y));
+    if (largest > kFarBeyondReach) {
+        const cpVect direction = std::isinf(largest)
+                                     ? cpv(std::isinf(v.x) ? std::copysign(1.0, v.x) : 0,
+                                           std::isinf(v.y) ? std::copysign(1.0, v.y) : 0)
+                                     : cpvmult(v, 1 / largest);
+        return cpvmult(cpvnormalize(direction), most);
+    }
+    return cpvclamp(v, most);
 }
 
 double SpaceManager::getDamping() const {

@@ -31,6 +31,17 @@ class SpaceManager {
         CollisionFunction function;
     };
 
+    // What a hand and a sensor can give; the world never takes more, however wild its input (a
+    // script, a faulty sensor): the library aborts on a velocity that is not a number, and
+    // steps for ever through bodies flung beyond its reach. A fast flick is about 3 m/s, some
+    // 16,000 points a second on a phone's screen; a hard shake about 16 g, which the stages turn
+    // into at most 16,000 points per second squared.
+    static constexpr double kMostSpeed = 16384;
+    static constexpr double kMostAcceleration = 16384;
+    // `v` no longer than `most`, in its own direction (an infinite one along its infinite
+    // components); a vector that is not a number is none.
+    static cpVect withinReach(const cpVect& v, double most);
+
     SpaceManager() = default;
     SpaceManager(const SpaceManager&) = delete;
     SpaceManager& operator=(const SpaceManager&) = delete;
@@ -60,6 +71,7 @@ class SpaceManager {
     // Seconds passed to the last step().
     virtual double getLastDt() const { return lastDt_; }
     virtual cpVect getGravity() const;
+    // Kept within kMostAcceleration.
     virtual void setGravity(const cpVect& gravity);
     virtual double getDamping() const;
     virtual void setDamping(double damping);
@@ -147,7 +159,8 @@ class SpaceManager {
     size_t getInvocationCount() const { return invocations_.size(); }
 
     // --- Speed limits: a dynamic body of this world moves at most `limit` points per second
-    // after its velocity update (a limit of 0 holds it still). Infinity lifts the limit.
+    // after its velocity update (a limit of 0 holds it still), and never faster than kMostSpeed.
+    // Infinity lifts the body's own limit.
     void setVelocityLimit(cpBody* body, double limit);
     double getVelocityLimit(cpBody* body) const;
 

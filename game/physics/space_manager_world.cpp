@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -42,13 +43,17 @@ struct SpaceManager::Deferred {
     static void removeAndFreeConstraint(cpSpace*, void* key, void* data) {
         manager(data)->removeConstraintNow(static_cast<cpConstraint*>(key), true);
     }
-    // Runs inside the library's step, for bodies with a speed limit.
+    // Runs inside the library's step, for every dynamic body the manager added. Setting a
+    // velocity wakes the body, so one without a limit of its own is only touched when it goes
+    // too fast: at rest it may fall asleep.
     static void limitedVelocity(cpBody* body, cpVect gravity, cpFloat damping, cpFloat dt) {
         cpBodyUpdateVelocity(body, gravity, damping, dt);
         const auto* self =
             static_cast<const SpaceManager*>(cpSpaceGetUserData(cpBodyGetSpace(body)));
-        if (!self) return;
-        cpBodySetVelocity(body, cpvclamp(cpBodyGetVelocity(body), self->getVelocityLimit(body)));
+        const double own = self ? self->getVelocityLimit(body) : INFINITY;
+        const cpVect velocity = cpBodyGetVelocity(body);
+        const cpVect limited = withinReach(velocity, std::min(own, kMostSpeed));
+        if (!std::isinf(own) || !cpveql(limited, velocity)) cpBodySetVelocity(body, limited);
     }
 };
 
@@ -64,6 +69,7 @@ void SpaceManager::addBody(cpBody* body) {
 
 void SpaceManager::addBodyNow(cpBody* body) {
     if (isStatic(body) || cpBodyGetSpace(body)) return;
+    cpBodySetVelocityUpdateFunc(body, Deferred::limitedVelocity);
     cpSpaceAddBody(space_, body);
 }
 
