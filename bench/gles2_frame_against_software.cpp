@@ -16,11 +16,11 @@
 #include "egl_context.h"
 #include "engine/data/file_utils.h"
 #include "engine/render/gles2/gles2_renderer.h"
-#include "engine/render/sdl2/sdl2_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/framework/game.h"
 #include "game/scenes/game_factory.h"
+#include "support/desktop_renderers.h"
 #include "support/stage_stand.h"
 
 namespace {
@@ -79,7 +79,7 @@ double timeFrames(benchmark::State& state, Draw draw) {
 
 void SoftwareStageFrame(benchmark::State& state) {
     const int stage = static_cast<int>(state.range(0));
-    auto renderer = engine::Sdl2Renderer::createOffscreen(kWidth, kHeight);
+    auto renderer = milkatos::test::makeSoftwareRenderer(kWidth, kHeight);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;
@@ -100,7 +100,7 @@ void Gles2StageFrame(benchmark::State& state) {
     const int stage = static_cast<int>(state.range(0));
     std::string error;
     auto context = milkatos::test::EglContext::create(kWidth, kHeight, error);
-    auto renderer = context ? engine::Gles2Renderer::create() : nullptr;
+    auto renderer = context ? milkatos::test::makeGles2Renderer() : nullptr;
     if (!renderer) {
         state.SkipWithError(("no OpenGL ES 2 context: " + error).c_str());
         return;

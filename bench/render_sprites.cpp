@@ -12,12 +12,12 @@
 
 #include "engine/base/ref.h"
 #include "engine/platform/view.h"
-#include "engine/render/sdl2/sdl2_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "support/desktop_renderers.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void buildScene(engine::Scene* scene, const std::string& image) {
 }
 
 void SpritesAndLabelsPerFrame(benchmark::State& state) {
-    auto renderer = engine::Sdl2Renderer::createOffscreen(320, 480);
+    auto renderer = milkatos::test::makeSoftwareRenderer(320, 480);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;

@@ -1,5 +1,5 @@
 // What the software renderer adds to SDL itself: the same frame of 1,000 rotated, tinted sprites
-// from one texture at 320 × 480, once through Sdl2Renderer::drawFrame from the render queue and
+// from one texture at 320 × 480, once through SoftwareRenderer::drawFrame from the render queue and
 // once as bare SDL_RenderGeometry calls on vertices converted beforehand, one per draw command.
 // The ratio of the two times is the renderer's overhead.
 #include <benchmark/benchmark.h>
@@ -14,10 +14,10 @@
 
 #include "engine/base/ref.h"
 #include "engine/render/render_queue.h"
-#include "engine/render/sdl2/sdl2_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
+#include "support/desktop_renderers.h"
 #include "support/engine_fixture.h"
 #include "support/queue_vertices.h"
 
@@ -54,7 +54,7 @@ void queueSprites(engine::RenderQueue& queue, const std::string& image) {
 
 void EngineRendererFrame(benchmark::State& state) {
     milkatos::test::installTestBackends();
-    auto renderer = engine::Sdl2Renderer::createOffscreen(kWidth, kHeight);
+    auto renderer = milkatos::test::makeSoftwareRenderer(kWidth, kHeight);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;

@@ -9,12 +9,12 @@
 #include "engine/data/file_utils.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/platform/view.h"
-#include "engine/render/sdl2/sdl2_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite_batch_node.h"
 #include "game/stages/stage20/stage20.h"
 #include "stage20_shooter.h"
+#include "support/desktop_renderers.h"
 #include "support/engine_fixture.h"
 #include "support/stage_stand.h"
 
@@ -33,7 +33,7 @@ void Stage20FrameAfterRetries(benchmark::State& state) {
 }
 
 void Stage20SoftwareFrame640x960(benchmark::State& state) {
-    auto renderer = engine::Sdl2Renderer::createOffscreen(640, 960);
+    auto renderer = milkatos::test::makeSoftwareRenderer(640, 960);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;

@@ -7,7 +7,7 @@
 #include "engine/data/file_utils.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/platform/view.h"
-#include "engine/render/sdl2/sdl2_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "game/stages/stage20/stage20.h"
 #include "support/stage_stand.h"
@@ -20,7 +20,7 @@ class Stage20Shooter {
   public:
     // With `renderer`, the stage's pictures are loaded from `artRoot` and drawn by it at
     // 640 × 960.
-    explicit Stage20Shooter(engine::Sdl2Renderer* renderer = nullptr, const char* artRoot = "") {
+    explicit Stage20Shooter(engine::Renderer* renderer = nullptr, const char* artRoot = "") {
         if (renderer) {
             engine::Renderer::setCurrent(renderer);
             engine::View& view = engine::View::shared();

@@ -49,6 +49,10 @@ class Renderer {
     // One frame: the design size, the letterbox viewport in pixels and the frame's commands.
     virtual void drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
                            Size frameSize) = 0;
+    // The same over the frame drawn last, without clearing it first (a host's marks over the
+    // game's picture).
+    virtual void drawOver(const RenderQueue& queue, Size designSize, Rect viewPort,
+                          Size frameSize) = 0;
 
     // The textures whose objects this renderer holds.
     TextureRegistry& textures() { return textures_; }

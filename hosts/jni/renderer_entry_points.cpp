@@ -16,6 +16,7 @@
 #include "engine/platform/view.h"
 #include "engine/render/gles2/gles2_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text/fontconfig/fontconfig_locator.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/app/game_app.h"
@@ -44,7 +45,7 @@ void releaseRendererAtExit() {
 // surface whose context can build the renderer.
 bool installRenderer() {
     if (!contextIsCurrent()) return false;
-    g_gles2 = engine::Gles2Renderer::create();
+    g_gles2 = engine::Gles2Renderer::create(std::make_unique<engine::text::FontconfigLocator>());
     if (!g_gles2) return false;
     engine::Renderer::setCurrent(g_gles2.get());
     engine::Director::shared().setRenderer(g_gles2.get());

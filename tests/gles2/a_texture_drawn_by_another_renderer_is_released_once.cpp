@@ -1,15 +1,15 @@
 #include <GLES2/gl2.h>
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "egl_context.h"
 #include "engine/render/gles2/gles2_renderer.h"
+#include "engine/render/image/png_codec.h"
 #include "engine/render/render_queue.h"
-#include "engine/render/sdl2/sdl2_renderer.h"
+#include "engine/render/software/software_renderer.h"
 #include "engine/render/texture.h"
+#include "support/desktop_renderers.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -25,15 +25,14 @@ class TextureBetweenRenderers : public EngineTest {
         std::string error;
         gl = EglContext::create(32, 32, error);
         ASSERT_TRUE(gl) << error;
-        gles2 = Gles2Renderer::create();
+        gles2 = milkatos::test::makeGles2Renderer();
         ASSERT_TRUE(gles2);
-        software = Sdl2Renderer::createOffscreen(32, 32);
-        ASSERT_TRUE(software);
+        software = milkatos::test::makeSoftwareRenderer(32, 32);
         path = writableDir + "red.png";
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-        ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
-        SDL_FreeSurface(s);
+        RgbaImage red;
+        red.width = red.height = 8;
+        for (int i = 0; i < 64; ++i) red.pixels.insert(red.pixels.end(), {255, 0, 0, 255});
+        ASSERT_TRUE(writePngFile(path, red));
     }
 
     void TearDown() override {
@@ -61,7 +60,7 @@ class TextureBetweenRenderers : public EngineTest {
 
     std::unique_ptr<EglContext> gl;
     std::unique_ptr<Gles2Renderer> gles2;
-    std::unique_ptr<Sdl2Renderer> software;
+    std::unique_ptr<SoftwareRenderer> software;
     std::string path;
 };
 

@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/gles2/gles2_renderer.h"
+#include "engine/render/text/fontconfig/fontconfig_locator.h"
+
 namespace milkatos::test {
 
 // An OpenGL ES 2 context of Mesa's surfaceless EGL platform (no display needed), drawing into a
@@ -27,5 +30,11 @@ class EglContext {
     void* context_ = nullptr;
     int width_ = 0, height_ = 0;
 };
+
+// A GLES2 renderer in the context current on this thread, with the desktop's fonts; null when
+// the shader cannot be built there.
+inline std::unique_ptr<engine::Gles2Renderer> makeGles2Renderer() {
+    return engine::Gles2Renderer::create(std::make_unique<engine::text::FontconfigLocator>());
+}
 
 }  // namespace milkatos::test

@@ -23,6 +23,7 @@
 #include "game/scenes/game_scene.h"
 #include "game/scenes/rule_scene.h"
 #include "game/scenes/stage_select_scene.h"
+#include "support/desktop_renderers.h"
 
 namespace milkatos::test {
 namespace {
@@ -125,13 +126,16 @@ int GamePictures::textureRuns(const engine::RenderQueue& queue) {
     return runs;
 }
 
-Picture GamePictures::drawWithSoftware(engine::Sdl2Renderer& renderer) {
+Picture GamePictures::drawWithSoftware(engine::SoftwareRenderer& renderer) {
     engine::Director& director = engine::Director::shared();
     director.setRenderer(&renderer);
     director.drawCurrentFrame();
     director.setRenderer(nullptr);
     Picture picture;
-    EXPECT_TRUE(renderer.readPixels(picture.rgba, picture.width, picture.height));
+    engine::RgbaImage drawn = renderer.picture();
+    picture.rgba = std::move(drawn.pixels);
+    picture.width = drawn.width;
+    picture.height = drawn.height;
     picture.drawCalls = renderer.drawCallsLastFrame();
     picture.textureRuns = textureRuns(director.getRenderQueue());
     return picture;
@@ -151,12 +155,7 @@ Picture GamePictures::drawWithGles2(engine::Gles2Renderer& renderer) {
 }
 
 Picture GamePictures::softwarePicture(const Shot& shot) {
-    std::unique_ptr<engine::Sdl2Renderer> software =
-        engine::Sdl2Renderer::createOffscreen(shot.width, shot.height);
-    if (!software) {
-        ADD_FAILURE() << "no software renderer";
-        return {};
-    }
+    auto software = makeSoftwareRenderer(shot.width, shot.height);
     open(shot, *software);
     Picture picture = drawWithSoftware(*software);
     close();
@@ -170,7 +169,7 @@ bool GamePictures::startGles2(int width, int height) {
         ADD_FAILURE() << "no OpenGL ES 2 context: " << error;
         return false;
     }
-    gles2 = engine::Gles2Renderer::create();
+    gles2 = makeGles2Renderer();
     if (!gles2) ADD_FAILURE() << "the GLES2 renderer cannot start in the context";
     return gles2 != nullptr;
 }

@@ -7,7 +7,7 @@
 
 #include "egl_context.h"
 #include "engine/render/gles2/gles2_renderer.h"
-#include "engine/render/sdl2/sdl2_renderer.h"
+#include "engine/render/software/software_renderer.h"
 #include "engine/scene/node.h"
 #include "game/app/game_app.h"
 #include "support/engine_fixture.h"
@@ -55,7 +55,7 @@ class GamePictures : public EngineTest {
     void close();
 
     // The current frame drawn and read back.
-    Picture drawWithSoftware(engine::Sdl2Renderer& renderer);
+    Picture drawWithSoftware(engine::SoftwareRenderer& renderer);
     Picture drawWithGles2(engine::Gles2Renderer& renderer);
 
     // The shot on the software renderer, from its own launch.

@@ -1,8 +1,6 @@
 #include "engine/render/gles2/gles2_renderer.h"
 
 #include <GLES2/gl2.h>
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,17 +8,16 @@
 #include <cstring>
 
 #include "engine/base/log.h"
-#include "engine/render/sdl2/font_cache.h"
-#include "engine/render/sdl2/text_rasterizer.h"
+#include "engine/render/image/png_codec.h"
+#include "engine/render/placeholder.h"
+#include "engine/render/text/font_cache.h"
+#include "engine/render/text/text_layout.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {
 namespace {
 
-constexpr float kPlaceholderPoints = 1024;
-constexpr int kPlaceholderPixels = 256;
-constexpr int kPlaceholderCell = 2;  // texels: 8-point squares once stretched over 1024 points
 constexpr uint32_t kMaxBatchVertices = 65536;
 
 GLuint newTexture(GLint filter) {
@@ -46,25 +43,8 @@ GLuint uploadRgba(const void* pixels, int width, int height, GLint filter) {
     return 0;
 }
 
-// Any SDL surface as tightly packed RGBA rows.
-GLuint uploadSurface(SDL_Surface* surface, GLint filter) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return 0;
-    std::vector<uint8_t> packed;
-    const void* pixels = rgba->pixels;
-    const int row = rgba->w * 4;
-    if (rgba->pitch != row) {
-        packed.resize(static_cast<size_t>(row) * rgba->h);
-        for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(
-                packed.data() + static_cast<size_t>(y) * row,
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                row);
-        pixels = packed.data();
-    }
-    const GLuint name = uploadRgba(pixels, rgba->w, rgba->h, filter);
-    SDL_FreeSurface(rgba);
-    return name;
+GLuint uploadImage(const RgbaImage& image, GLint filter) {
+    return image.empty() ? 0 : uploadRgba(image.pixels.data(), image.width, image.height, filter);
 }
 
 void setBlend(BlendMode blend) {
@@ -78,13 +58,14 @@ void setBlend(BlendMode blend) {
 
 static_assert(sizeof(Gles2Renderer::GlVertex) == 20);
 
-std::unique_ptr<Gles2Renderer> Gles2Renderer::create() {
-    std::unique_ptr<Gles2Renderer> renderer(new Gles2Renderer());
+std::unique_ptr<Gles2Renderer> Gles2Renderer::create(std::unique_ptr<text::FontLocator> fonts) {
+    std::unique_ptr<Gles2Renderer> renderer(new Gles2Renderer(std::move(fonts)));
     if (!renderer->buildContextObjects()) return nullptr;
     return renderer;
 }
 
-Gles2Renderer::Gles2Renderer() : fonts_(std::make_unique<FontCache>()) {}
+Gles2Renderer::Gles2Renderer(std::unique_ptr<text::FontLocator> fonts)
+    : fonts_(std::make_unique<text::FontCache>(std::move(fonts))) {}
 
 Gles2Renderer::~Gles2Renderer() {
     textures().releaseAll();
@@ -166,32 +147,35 @@ void Gles2Renderer::releaseTexture(Texture&, void* handle) {
 }
 
 bool Gles2Renderer::loadTexture(Texture& texture, const std::string& fullPath, float contentScale) {
-    SDL_Surface* image = IMG_Load(fullPath.c_str());
-    if (!image) return false;
-    const int w = image->w, h = image->h;
+    RgbaImage image;
+    return readPngFile(fullPath, image) && adoptPixels(texture, image, contentScale);
+}
+
+bool Gles2Renderer::adoptPixels(Texture& texture, const RgbaImage& image, float contentScale) {
     Entry entry;
     entry.source = Source::File;
-    entry.name = uploadSurface(image, GL_LINEAR);
-    SDL_FreeSurface(image);
+    entry.name = uploadImage(image, GL_LINEAR);
     if (!entry.name) return false;
-    adopt(texture, w, h, contentScale, std::move(entry));
+    adopt(texture, image.width, image.height, contentScale, std::move(entry));
     return true;
 }
 
 unsigned Gles2Renderer::placeholderName() {
     if (placeholder_) return placeholder_;
-    std::vector<uint8_t> pixels(static_cast<size_t>(kPlaceholderPixels) * kPlaceholderPixels * 4);
-    for (int y = 0; y < kPlaceholderPixels; ++y) {
-        for (int x = 0; x < kPlaceholderPixels; ++x) {
-            const bool magenta = ((x / kPlaceholderCell) + (y / kPlaceholderCell)) % 2 == 0;
-            uint8_t* p = &pixels[(static_cast<size_t>(y) * kPlaceholderPixels + x) * 4];
+    std::vector<uint8_t> pixels(static_cast<size_t>(placeholder::kPixels) * placeholder::kPixels *
+                                4);
+    for (int y = 0; y < placeholder::kPixels; ++y) {
+        for (int x = 0; x < placeholder::kPixels; ++x) {
+            const bool magenta = placeholder::isMagenta(x, y);
+            uint8_t* p = &pixels[(static_cast<size_t>(y) * placeholder::kPixels + x) * 4];
             p[0] = magenta ? 255 : 0;
             p[1] = 0;
             p[2] = magenta ? 255 : 0;
             p[3] = 255;
         }
     }
-    placeholder_ = uploadRgba(pixels.data(), kPlaceholderPixels, kPlaceholderPixels, GL_NEAREST);
+    placeholder_ =
+        uploadRgba(pixels.data(), placeholder::kPixels, placeholder::kPixels, GL_NEAREST);
     return placeholder_;
 }
 
@@ -203,7 +187,7 @@ unsigned Gles2Renderer::whiteName() {
 }
 
 void Gles2Renderer::makePlaceholder(Texture& texture, float contentScale) {
-    const int side = static_cast<int>(std::lround(kPlaceholderPoints * contentScale));
+    const int side = placeholder::side(contentScale);
     Entry entry;
     entry.source = Source::Placeholder;
     entry.name = placeholderName();
@@ -248,24 +232,22 @@ unsigned Gles2Renderer::nameFor(Texture* texture) {
 Size Gles2Renderer::measureText(const std::string& text, const std::string& fontName,
                                 float fontSize) {
     const float scale = std::max(0.01f, TextureCache::shared().getContentScale());
-    TTF_Font* font = fonts_->get(fontName, static_cast<int>(std::lround(fontSize * scale)));
+    text::Font* font = fonts_->get(fontName, static_cast<int>(std::lround(fontSize * scale)));
     if (!font) return {0, 0};
-    int w = 0, h = 0;
-    measureTextPixels(font, text, w, h);
-    return {w / scale, h / scale};
+    const text::TextSize size = text::measureText(*font, text);
+    return {size.width / scale, size.height / scale};
 }
 
 bool Gles2Renderer::uploadText(Entry& entry, float contentScale, int& width, int& height) {
-    TTF_Font* font =
+    text::Font* font =
         fonts_->get(entry.fontName, static_cast<int>(std::lround(entry.fontSize * contentScale)));
-    width = height = 0;
-    if (font) measureTextPixels(font, entry.text, width, height);
-    entry.name = 0;
-    if (SDL_Surface* surface =
-            width > 0 ? rasterizeText(font, entry.text, {255, 255, 255, 255}) : nullptr) {
-        entry.name = uploadSurface(surface, GL_LINEAR);
-        SDL_FreeSurface(surface);
-    }
+    text::TextSize size;
+    if (font) size = text::measureText(*font, entry.text);
+    width = size.width;
+    height = size.height;
+    entry.name =
+        width > 0 ? uploadImage(text::whiteRgba(text::rasterizeText(*font, entry.text)), GL_LINEAR)
+                  : 0;
     return entry.name != 0;
 }
 
@@ -368,7 +350,7 @@ void Gles2Renderer::uploadGeometry() {
 }
 
 // Everything the frame relies on is set here: the app or the window may have left any state.
-void Gles2Renderer::setUpFrame(Size designSize, Rect viewPort, Size frameSize) {
+void Gles2Renderer::setUpFrame(Size designSize, Rect viewPort, Size frameSize, bool clear) {
     if (frameSize.width <= 0 || frameSize.height <= 0) frameSize = {320, 480};
     const int outW =
         outputWidth_ > 0 ? outputWidth_ : static_cast<int>(std::lround(frameSize.width));
@@ -390,8 +372,10 @@ void Gles2Renderer::setUpFrame(Size designSize, Rect viewPort, Size frameSize) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DITHER);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (clear) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     glEnable(GL_SCISSOR_TEST);
     glScissor(static_cast<GLint>(std::lround(left)), static_cast<GLint>(std::lround(bottom)),
@@ -430,12 +414,12 @@ void Gles2Renderer::drawBatches() {
     }
 }
 
-void Gles2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
-                              Size frameSize) {
+void Gles2Renderer::draw(const RenderQueue& queue, Size designSize, Rect viewPort, Size frameSize,
+                         bool clear) {
     drawCalls_ = 0;
     if (!program_.isBuilt()) return;
     buildBatches(queue);
-    setUpFrame(designSize, viewPort, frameSize);
+    setUpFrame(designSize, viewPort, frameSize, clear);
     uploadGeometry();
     drawBatches();
     for (GLuint attribute : {Gles2Program::kPositionAttribute, Gles2Program::kTexCoordAttribute,
@@ -444,6 +428,18 @@ void Gles2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect vi
     glDisable(GL_SCISSOR_TEST);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void Gles2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
+                              Size frameSize) {
+    draw(queue, designSize, viewPort, frameSize, true);
+}
+
+void Gles2Renderer::drawOver(const RenderQueue& queue, Size designSize, Rect viewPort,
+                             Size frameSize) {
+    const int calls = drawCalls_;
+    draw(queue, designSize, viewPort, frameSize, false);
+    drawCalls_ += calls;
 }
 
 bool Gles2Renderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {

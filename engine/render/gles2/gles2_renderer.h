@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "engine/render/gles2/gles2_program.h"
+#include "engine/render/image/rgba_image.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 
+namespace text {
 class FontCache;
+class FontLocator;
+}  // namespace text
 
 // Draws with OpenGL ES 2.0 alone into the surface current on the calling thread: the app's GL
 // surface on a phone, an EGL pbuffer in tests, an SDL window with an ES 2 context on the desktop.
@@ -24,9 +28,9 @@ class FontCache;
 // at once when the texture cache reloads it.
 class Gles2Renderer : public Renderer {
   public:
-    // In the context current on this thread. Null, with one message on stderr, when the shader
-    // cannot be built there.
-    static std::unique_ptr<Gles2Renderer> create();
+    // In the context current on this thread, with labels in the fonts `fonts` finds. Null, with
+    // one message on stderr, when the shader cannot be built there.
+    static std::unique_ptr<Gles2Renderer> create(std::unique_ptr<text::FontLocator> fonts);
     // Deletes its GL objects in the current context. Textures it holds are left empty, so they
     // never call back into it.
     ~Gles2Renderer() override;
@@ -44,6 +48,10 @@ class Gles2Renderer : public Renderer {
     bool hasContextObjects() const;
 
     bool loadTexture(Texture& texture, const std::string& fullPath, float contentScale) override;
+    // Takes the texture over with pixels decoded elsewhere (a picture decoded ahead), as
+    // loadTexture would have. False, changing nothing, for an empty image or one the driver
+    // refuses.
+    bool adoptPixels(Texture& texture, const RgbaImage& image, float contentScale);
     // A magenta and black checkerboard, 1024 points square, shared by every missing image.
     void makePlaceholder(Texture& texture, float contentScale) override;
     // Measured at the texture cache's content scale, so it agrees with renderText there.
@@ -54,6 +62,8 @@ class Gles2Renderer : public Renderer {
     // left, scaled when the drawable is not `frameSize` pixels). Nothing reaches the letterbox.
     void drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
                    Size frameSize) override;
+    void drawOver(const RenderQueue& queue, Size designSize, Rect viewPort,
+                  Size frameSize) override;
 
     // The drawable's size in pixels when it differs from the frame size (a high-density window);
     // 0 × 0 (the default) means the frame size.
@@ -91,7 +101,7 @@ class Gles2Renderer : public Renderer {
         uint32_t baseVertex;
     };
 
-    Gles2Renderer();
+    explicit Gles2Renderer(std::unique_ptr<text::FontLocator> fonts);
     // What it keeps for a texture it holds (the texture's handle).
     static Entry& entryOf(const Texture& texture);
     bool buildContextObjects();
@@ -109,13 +119,14 @@ class Gles2Renderer : public Renderer {
     void addQuad(const Quad& quad, unsigned name);
     void addStrip(const RenderQueue& queue, const DrawCommand& command, unsigned name);
     void uploadGeometry();
-    void setUpFrame(Size designSize, Rect viewPort, Size frameSize);
+    void draw(const RenderQueue& queue, Size designSize, Rect viewPort, Size frameSize, bool clear);
+    void setUpFrame(Size designSize, Rect viewPort, Size frameSize, bool clear);
     void drawBatches();
 
     Gles2Program program_;
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
     unsigned placeholder_ = 0, white_ = 0;
-    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<text::FontCache> fonts_;
     std::vector<Batch> batches_;
     std::vector<uint16_t> indices_;
     std::vector<GlVertex> glVertices_;

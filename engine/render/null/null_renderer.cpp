@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/render/placeholder.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ bool NullRenderer::loadTexture(Texture& texture, const std::string& fullPath, fl
 }
 
 void NullRenderer::makePlaceholder(Texture& texture, float contentScale) {
-    const int side = static_cast<int>(1024 * contentScale);
+    const int side = placeholder::side(contentScale);
     textures().adopt(texture, side, side, contentScale, nullptr);
 }
 

@@ -24,6 +24,7 @@ class NullRenderer : public Renderer {
                          float contentScale) override;
     void drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
                    Size frameSize) override;
+    void drawOver(const RenderQueue&, Size, Rect, Size) override {}
 
     const std::vector<std::string>& loadedFiles() const { return loaded_; }
     const Frame& lastFrame() const { return last_; }

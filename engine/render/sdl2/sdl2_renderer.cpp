@@ -252,6 +252,18 @@ TextImage Sdl2Renderer::renderText(const std::string& text, const std::string& f
 
 void Sdl2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
                              Size frameSize) {
+    draw(queue, designSize, viewPort, frameSize, true);
+}
+
+void Sdl2Renderer::drawOver(const RenderQueue& queue, Size designSize, Rect viewPort,
+                            Size frameSize) {
+    const int calls = drawCalls_;
+    draw(queue, designSize, viewPort, frameSize, false);
+    drawCalls_ += calls;
+}
+
+void Sdl2Renderer::draw(const RenderQueue& queue, Size designSize, Rect viewPort, Size frameSize,
+                        bool clear) {
     drawCalls_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -261,10 +273,11 @@ void Sdl2Renderer::drawFrame(const RenderQueue& queue, Size designSize, Rect vie
     if (directTarget(direct)) {
         // What SDL has queued must land before pixels are written here.
         SDL_RenderFlush(renderer_);
-        drawCalls_ = painter_.paintFrame(queue, direct, mapping, *this);
+        drawCalls_ = clear ? painter_.paintFrame(queue, direct, mapping, *this)
+                           : painter_.paintOver(queue, direct, mapping, *this);
         return;
     }
-    SDL_RenderClear(renderer_);
+    if (clear) SDL_RenderClear(renderer_);
     const SDL_Rect clip{mapping.clip.x, mapping.clip.y, mapping.clip.w, mapping.clip.h};
     SDL_RenderSetClipRect(renderer_, &clip);
     for (const DrawCommand& command : queue.commands()) {

@@ -47,6 +47,8 @@ class Sdl2Renderer : public Renderer, private software::ImageSource {
     // scaled when the output is not `frameSize` pixels). Nothing reaches the letterbox bars.
     void drawFrame(const RenderQueue& queue, Size designSize, Rect viewPort,
                    Size frameSize) override;
+    void drawOver(const RenderQueue& queue, Size designSize, Rect viewPort,
+                  Size frameSize) override;
 
     // Shows the last drawn frame in the window (nothing for offscreen).
     void present();
@@ -86,6 +88,7 @@ class Sdl2Renderer : public Renderer, private software::ImageSource {
     const software::Image* imageOf(const Texture* texture) const;
     static std::unique_ptr<software::Image> keptImage(SDL_Surface* pixels);
     SDL_Texture* textureFromImage(const software::Image& image);
+    void draw(const RenderQueue& queue, Size designSize, Rect viewPort, Size frameSize, bool clear);
     void applyBlend(SDL_Texture* handle, BlendMode blend);
     // The pixels to draw into straight, or false when SDL must draw everything.
     bool directTarget(software::PixelTarget& target);

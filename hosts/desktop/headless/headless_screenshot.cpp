@@ -1,27 +1,27 @@
+#include "hosts/desktop/headless/headless_screenshot.h"
+
 #include <memory>
 
 #include "engine/platform/view.h"
-#include "engine/render/sdl2/sdl2_renderer.h"
+#include "engine/render/software/software_renderer.h"
+#include "engine/render/text/fontconfig/fontconfig_locator.h"
 #include "engine/scene/director.h"
-#include "hosts/desktop/headless/headless_screenshot.h"
 
 namespace desktop {
 
-engine::Sdl2Renderer* headlessRenderer() {
-    static std::unique_ptr<engine::Sdl2Renderer> renderer;
+engine::SoftwareRenderer* headlessRenderer() {
+    static std::unique_ptr<engine::SoftwareRenderer> renderer;
+    if (renderer) return renderer.get();
     const engine::Size frame = engine::View::shared().getFrameSize();
     const int width = frame.width > 0 ? static_cast<int>(frame.width) : 320;
     const int height = frame.height > 0 ? static_cast<int>(frame.height) : 480;
-    if (!renderer) renderer = engine::Sdl2Renderer::createOffscreen(width, height);
+    renderer = std::make_unique<engine::SoftwareRenderer>(
+        width, height, std::make_unique<engine::text::FontconfigLocator>());
     return renderer.get();
 }
 
 bool saveHeadlessScreenshot(const std::string& path, std::string& error) {
-    engine::Sdl2Renderer* renderer = headlessRenderer();
-    if (!renderer) {
-        error = "the software renderer cannot start";
-        return false;
-    }
+    engine::SoftwareRenderer* renderer = headlessRenderer();
     engine::Director& director = engine::Director::shared();
     const engine::View& view = engine::View::shared();
     director.buildRenderQueue();

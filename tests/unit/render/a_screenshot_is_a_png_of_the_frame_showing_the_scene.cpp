@@ -1,5 +1,3 @@
-#include <SDL2/SDL_image.h>
-
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "offscreen_fixture.h"
@@ -24,11 +22,12 @@ TEST_F(Screenshot, HasTheFrameSizeAndShowsTheLayerAndTheSprite) {
 
     const std::string file = writableDir + "shot.png";
     ASSERT_TRUE(renderer->savePng(file));
-    SDL_Surface* image = IMG_Load(file.c_str());
-    ASSERT_TRUE(image) << IMG_GetError();
-    EXPECT_EQ(image->w, 640);
-    EXPECT_EQ(image->h, 960);
-    SDL_FreeSurface(image);
+    RgbaImage image;
+    std::string error;
+    ASSERT_TRUE(readPngFile(file, image, &error)) << error;
+    EXPECT_EQ(image.width, 640);
+    EXPECT_EQ(image.height, 960);
+    EXPECT_EQ(image.pixels, pixels) << "the file holds another picture than the frame";
 
     // Design y up, pixels y down: the sprite covers x 200-280, y 960-200-40 .. 960-200.
     EXPECT_EQ(at(240, 740), (Rgba{255, 0, 0, 255}));

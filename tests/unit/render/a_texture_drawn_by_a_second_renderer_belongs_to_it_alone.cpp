@@ -32,8 +32,7 @@ class TextureAdoption : public OffscreenTest {
 // then A goes: A must not reach for the freed texture.
 TEST_F(TextureAdoption, TheFirstRendererForgetsATextureTheSecondTookOver) {
     const std::string path = writePng("red.png", 8, 8, {255, 0, 0, 255});
-    std::unique_ptr<Sdl2Renderer> a = Sdl2Renderer::createOffscreen(32, 32);
-    ASSERT_TRUE(a);
+    std::unique_ptr<SoftwareRenderer> a = milkatos::test::makeSoftwareRenderer(32, 32);
     Texture* texture = madeBy(*a, path);
     drawWith(*renderer, texture);
     texture->release();
@@ -44,8 +43,7 @@ TEST_F(TextureAdoption, TheFirstRendererForgetsATextureTheSecondTookOver) {
 // back into either.
 TEST_F(TextureAdoption, ATextureOutlivingBothRenderersIsLeftEmpty) {
     const std::string path = writePng("green.png", 8, 8, {0, 255, 0, 255});
-    std::unique_ptr<Sdl2Renderer> a = Sdl2Renderer::createOffscreen(32, 32);
-    ASSERT_TRUE(a);
+    std::unique_ptr<SoftwareRenderer> a = milkatos::test::makeSoftwareRenderer(32, 32);
     Texture* texture = madeBy(*a, path);
     drawWith(*renderer, texture);
     a.reset();

@@ -1,23 +1,22 @@
 #pragma once
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/platform/view.h"
-#include "engine/render/sdl2/sdl2_renderer.h"
+#include "engine/render/image/png_codec.h"
+#include "engine/render/software/software_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "support/desktop_renderers.h"
 #include "support/engine_fixture.h"
 
 namespace milkatos::test {
 
-// A running scene drawn by the offscreen software renderer at a chosen frame size.
+// A running scene drawn by the software renderer at a chosen frame size.
 class OffscreenTest : public EngineTest {
   protected:
     struct Rgba {
@@ -44,8 +43,7 @@ class OffscreenTest : public EngineTest {
     // A new renderer of `width` × `height` pixels; the design stays 320 × 480.
     void useFrame(int width, int height) {
         engine::Renderer::setCurrent(&testRenderer());
-        renderer = engine::Sdl2Renderer::createOffscreen(width, height);
-        ASSERT_TRUE(renderer);
+        renderer = makeSoftwareRenderer(width, height);
         engine::Renderer::setCurrent(renderer.get());
         engine::View::shared().setFrameSize(static_cast<float>(width), static_cast<float>(height));
         engine::View::shared().setDesignResolutionSize(320, 480, engine::ResolutionPolicy::ShowAll);
@@ -56,7 +54,10 @@ class OffscreenTest : public EngineTest {
         director.setRenderer(renderer.get());
         director.drawCurrentFrame();
         director.setRenderer(nullptr);
-        ASSERT_TRUE(renderer->readPixels(pixels, width, height));
+        engine::RgbaImage picture = renderer->picture();
+        pixels = std::move(picture.pixels);
+        width = picture.width;
+        height = picture.height;
     }
 
     // After draw(): the pixel at (x, y), frame pixels from the top left.
@@ -67,15 +68,18 @@ class OffscreenTest : public EngineTest {
 
     // A PNG of one colour in the private folder; returns its full path.
     std::string writePng(const std::string& name, int w, int h, Rgba colour) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
+        engine::RgbaImage image;
+        image.width = w;
+        image.height = h;
+        for (int i = 0; i < w * h; ++i)
+            image.pixels.insert(image.pixels.end(), {colour.r, colour.g, colour.b, colour.a});
         const std::string path = writableDir + name;
-        EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0) << SDL_GetError();
-        SDL_FreeSurface(s);
+        std::string error;
+        EXPECT_TRUE(engine::writePngFile(path, image, &error)) << error;
         return path;
     }
 
-    std::unique_ptr<engine::Sdl2Renderer> renderer;
+    std::unique_ptr<engine::SoftwareRenderer> renderer;
     engine::Scene* scene = nullptr;
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;

@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/render/sdl2/image_preloader.h"
+#include "engine/render/sdl2/sdl2_renderer.h"
 #include "engine/scene/sprite.h"
 #include "offscreen_fixture.h"
 
@@ -27,12 +28,20 @@ TEST_F(ImagePreloader, HandsEachPictureOverOnceAndTheRendererDrawsIt) {
     EXPECT_EQ(image_preloader::take(writableDir + "never_listed.png"), nullptr);
 
     // The renderer takes the preloaded picture (nothing is left to take after it) and draws it.
+    std::unique_ptr<Sdl2Renderer> sdl = Sdl2Renderer::createOffscreen(320, 480);
+    ASSERT_TRUE(sdl);
+    Renderer::setCurrent(sdl.get());
     Sprite* sprite = Sprite::create(wide);
     ASSERT_TRUE(sprite);
     sprite->setAnchorPoint({0, 0});
     scene->addChild(sprite);
-    draw();
+    Director::shared().setRenderer(sdl.get());
+    Director::shared().drawCurrentFrame();
+    Director::shared().setRenderer(nullptr);
+    ASSERT_TRUE(sdl->readPixels(pixels, width, height));
     EXPECT_EQ(at(2, 478), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(image_preloader::take(wide), nullptr);
     image_preloader::finish();
+    scene->removeAllChildren();
+    Renderer::setCurrent(renderer.get());
 }
