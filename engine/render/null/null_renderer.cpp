@@ -1,11 +1,15 @@
 #include "engine/render/null/null_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/render/placeholder.h"
+#include "engine/render/text/font_cache.h"
+#include "engine/render/text/text_layout.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 
 namespace engine {
 
@@ -27,6 +31,13 @@ bool readPngSize(const std::string& path, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+NullRenderer::NullRenderer() = default;
+NullRenderer::~NullRenderer() = default;
+
+void NullRenderer::measureWith(std::unique_ptr<text::FontLocator> locator) {
+    fonts_ = std::make_unique<text::FontCache>(std::move(locator));
+}
+
 bool NullRenderer::loadTexture(Texture& texture, const std::string& fullPath, float contentScale) {
     int w = 0, h = 0;
     if (!readPngSize(fullPath, w, h)) return false;
@@ -40,7 +51,16 @@ void NullRenderer::makePlaceholder(Texture& texture, float contentScale) {
     textures().adopt(texture, side, side, contentScale, nullptr);
 }
 
-Size NullRenderer::measureText(const std::string& text, const std::string&, float fontSize) {
+Size NullRenderer::measureText(const std::string& text, const std::string& fontName,
+                               float fontSize) {
+    if (fonts_) {
+        // At the pixel size the drawing backends rasterise, so that sizes in points agree.
+        const float scale = std::max(0.01f, TextureCache::shared().getContentScale());
+        text::Font* font = fonts_->get(fontName, static_cast<int>(std::lround(fontSize * scale)));
+        if (!font) return {0, 0};
+        const text::TextSize pixels = text::measureText(*font, text);
+        return {pixels.width / scale, pixels.height / scale};
+    }
     // A rough metric: full width for multi-byte (CJK) characters, 0.6 for the rest.
     float width = 0, lineWidth = 0;
     int lines = 1;

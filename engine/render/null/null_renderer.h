@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/renderer.h"
 
 namespace engine {
+namespace text {
+class FontCache;
+class FontLocator;
+}  // namespace text
 
 // Draws nothing and records what it was asked, for headless runs and tests. Image sizes are
 // read from the PNG header, so sprites made from whole files get their real size. Its textures
@@ -16,6 +21,13 @@ class NullRenderer : public Renderer {
         size_t commands = 0;
         size_t quads = 0;
     };
+
+    NullRenderer();
+    ~NullRenderer() override;
+    // From now on text is measured in the fonts that `locator` finds, to the pixel as the
+    // drawing backends set it (the headless runner); until then by a rough metric that needs
+    // no font.
+    void measureWith(std::unique_ptr<text::FontLocator> locator);
 
     bool loadTexture(Texture& texture, const std::string& fullPath, float contentScale) override;
     void makePlaceholder(Texture& texture, float contentScale) override;
@@ -37,6 +49,7 @@ class NullRenderer : public Renderer {
     std::vector<std::string> loaded_;
     Frame last_;
     size_t framesDrawn_ = 0;
+    std::unique_ptr<text::FontCache> fonts_;
 };
 
 // Width and height of a PNG file from its header; false when it is not a readable PNG.

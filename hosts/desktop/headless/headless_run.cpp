@@ -19,6 +19,7 @@
 #include "engine/platform/view.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/software/software_renderer.h"
+#include "engine/render/text/fontconfig/fontconfig_locator.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/app/game_app.h"
@@ -86,6 +87,8 @@ class HeadlessEngine {
         // a frame's cost. A screenshot builds its own frame, with textures and labels that the
         // software renderer made from the start.
         engine::Renderer* maker = &renderer_;
+        // Labels take the size they take in the window, though none is drawn.
+        renderer_.measureWith(std::make_unique<engine::text::FontconfigLocator>());
         if (!o.screenshot.empty()) {
             if (engine::Renderer* software = headlessRenderer()) maker = software;
         }
