@@ -8,7 +8,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/render/sdl2/font_resolver.h"
+#include "engine/render/text/fontconfig/fontconfig_locator.h"
 
 namespace art {
 
@@ -34,10 +34,10 @@ Face& theFace() {
 cairo_font_face_t* japaneseFace() {
     Face& f = theFace();
     if (f.cairoFace) return f.cairoFace;
-    engine::FontFace file;
+    engine::text::FontFace file;
     {
-        engine::FontResolver resolver;
-        file = resolver.resolve(engine::FontResolver::kDefaultFamily);
+        engine::text::FontconfigLocator fonts;
+        file = fonts.locate(engine::text::FontconfigLocator::kDefaultFamily);
     }
     if (file.path.empty() || FT_Init_FreeType(&f.library) != 0) return nullptr;
     if (FT_New_Face(f.library, file.path.c_str(), file.index, &f.face) != 0) {

@@ -5,15 +5,16 @@
 // <art>/NAME is taken at the scale its size shows (1x or 2x of the listed sheet) and scaled for
 // the other folder. Pictures under <art> that the manifest does not list are copied to both.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "art_manifest.h"
+#include "engine/render/image/png_codec.h"
 #include "painter.h"
 
 namespace fs = std::filesystem;
@@ -26,11 +27,39 @@ struct Folder {
 };
 constexpr Folder kFolders[] = {{"resources-hd", 2}, {"resources-sd", 1}};
 
+// The surface's pixels as RGBA bytes; empty when SDL cannot convert them.
+engine::RgbaImage rgbaOf(SDL_Surface* surface) {
+    engine::RgbaImage image;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.pixels.resize(image.rowBytes() * image.height);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(image.row(y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    image.rowBytes());
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+// A surface of its own holding `image`; null when SDL cannot make one.
+SDL_Surface* surfaceOf(const engine::RgbaImage& image) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, image.row(y),
+                    image.rowBytes());
+    return surface;
+}
+
 bool save(SDL_Surface* surface, const fs::path& path) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    if (IMG_SavePNG(surface, path.c_str()) == 0) return true;
-    std::fprintf(stderr, "art generator: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+    std::string error = "SDL cannot convert the picture";
+    const engine::RgbaImage image = rgbaOf(surface);
+    if (!image.empty() && engine::writePngFile(path.string(), image, &error)) return true;
+    std::fprintf(stderr, "art generator: %s\n", error.c_str());
     return false;
 }
 
@@ -61,10 +90,12 @@ SDL_Surface* scaled(SDL_Surface* picture, float factor) {
 // A real picture drawn at some scale, written for the folder at `folder.scale`.
 bool placeRealPicture(const fs::path& picturePath, const ArtSheet& sheet, const Folder& folder,
                       const fs::path& out) {
-    SDL_Surface* picture = IMG_Load(picturePath.c_str());
+    engine::RgbaImage pixels;
+    std::string error = "SDL cannot hold " + picturePath.string();
+    SDL_Surface* picture =
+        engine::readPngFile(picturePath.string(), pixels, &error) ? surfaceOf(pixels) : nullptr;
     if (!picture) {
-        std::fprintf(stderr, "art generator: cannot read %s: %s\n", picturePath.c_str(),
-                     IMG_GetError());
+        std::fprintf(stderr, "art generator: %s\n", error.c_str());
         return false;
     }
     const float pointsWide = sheet.widthPoints();
@@ -146,7 +177,6 @@ int main(int argc, char** argv) {
     for (const ArtSheet& sheet : sheets) ok = writeSheet(sheet, argv[1], argv[2]) && ok;
     ok = copyUnlisted(sheets, argv[1], argv[2]) && ok;
     art::releaseCaches();
-    IMG_Quit();
     SDL_Quit();
     return ok ? 0 : 1;
 }

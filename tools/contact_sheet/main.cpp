@@ -3,22 +3,26 @@
 //
 // usage: milkatos_contact_sheet OUT.png COLUMNS TILE_WIDTH PICTURE.png[=CAPTION]...
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/render/sdl2/font_cache.h"
-#include "engine/render/sdl2/text_rasterizer.h"
+#include "engine/render/image/png_codec.h"
+#include "engine/render/text/font_cache.h"
+#include "engine/render/text/fontconfig/fontconfig_locator.h"
+#include "engine/render/text/text_layout.h"
 
 namespace {
 
 constexpr int kGap = 8;
 constexpr int kCaptionHeight = 22;
 constexpr int kCaptionPixels = 14;
+constexpr SDL_Color kCaptionColour{235, 235, 240, 255};
 
 struct Entry {
     std::string path;
@@ -32,6 +36,57 @@ Entry parse(const std::string& argument) {
         return {argument, argument.substr(slash == std::string::npos ? 0 : slash + 1)};
     }
     return {argument.substr(0, eq), argument.substr(eq + 1)};
+}
+
+// The picture at `path` as a 32-bit ARGB surface; null (after saying why) when it cannot be read.
+SDL_Surface* readPicture(const std::string& path) {
+    engine::RgbaImage image;
+    std::string error;
+    if (!engine::readPngFile(path, image, &error)) {
+        std::fprintf(stderr, "contact sheet: %s\n", error.c_str());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.pixels.data(), image.width, image.height, 32, static_cast<int>(image.rowBytes()),
+        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* argb =
+        rgba ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (rgba) SDL_FreeSurface(rgba);
+    return argb;
+}
+
+// The caption in its colour on a transparent surface; null when it has no width.
+SDL_Surface* captionSurface(engine::text::Font& font, const std::string& caption) {
+    const engine::text::CoverageImage coverage = engine::text::rasterizeText(font, caption);
+    if (coverage.empty()) return nullptr;
+    SDL_Surface* text = SDL_CreateRGBSurfaceWithFormat(0, coverage.width, coverage.height, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    if (!text) return nullptr;
+    const uint32_t colour =
+        (uint32_t{kCaptionColour.r} << 16) | (kCaptionColour.g << 8) | kCaptionColour.b;
+    for (int y = 0; y < coverage.height; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(text->pixels) + y * text->pitch);
+        for (int x = 0; x < coverage.width; ++x)
+            row[x] = colour | (uint32_t{coverage.row(y)[x]} << 24);
+    }
+    return text;
+}
+
+// The sheet written as a PNG file at `path`; false (after saying why) when it cannot be.
+bool writeSheet(SDL_Surface* sheet, const std::string& path) {
+    engine::RgbaImage image;
+    image.width = sheet->w;
+    image.height = sheet->h;
+    image.pixels.resize(image.rowBytes() * image.height);
+    std::string error = "SDL cannot convert the sheet";
+    const bool converted =
+        SDL_ConvertPixels(sheet->w, sheet->h, sheet->format->format, sheet->pixels, sheet->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                          static_cast<int>(image.rowBytes())) == 0;
+    if (converted && engine::writePngFile(path, image, &error)) return true;
+    std::fprintf(stderr, "contact sheet: %s\n", error.c_str());
+    return false;
 }
 
 }  // namespace
@@ -63,20 +118,12 @@ int main(int argc, char** argv) {
     SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 40, 40, 48, 255));
     bool ok = true;
     {
-        engine::FontCache fonts;
-        TTF_Font* font = fonts.get("IPAexGothic", kCaptionPixels);
+        engine::text::FontCache fonts(std::make_unique<engine::text::FontconfigLocator>());
+        engine::text::Font* font = fonts.get("IPAexGothic", kCaptionPixels);
         for (int i = 0; i < count; ++i) {
             const int x = kGap + (i % columns) * (tileW + kGap);
             const int y = kGap + (i / columns) * (tileH + kCaptionHeight + kGap);
-            SDL_Surface* picture = IMG_Load(entries[i].path.c_str());
-            if (!picture) {
-                std::fprintf(stderr, "contact sheet: cannot read %s: %s\n", entries[i].path.c_str(),
-                             IMG_GetError());
-                ok = false;
-                continue;
-            }
-            SDL_Surface* source = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(picture);
+            SDL_Surface* source = readPicture(entries[i].path);
             if (!source) {
                 ok = false;
                 continue;
@@ -85,8 +132,7 @@ int main(int argc, char** argv) {
             SDL_SoftStretchLinear(source, nullptr, sheet, &tile);
             SDL_FreeSurface(source);
             if (font) {
-                if (SDL_Surface* text =
-                        engine::rasterizeText(font, entries[i].caption, {235, 235, 240, 255})) {
+                if (SDL_Surface* text = captionSurface(*font, entries[i].caption)) {
                     SDL_Rect at{x + (tileW - text->w) / 2,
                                 y + tileH + (kCaptionHeight - text->h) / 2, text->w, text->h};
                     SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
@@ -96,12 +142,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    if (IMG_SavePNG(sheet, out.c_str()) != 0) {
-        std::fprintf(stderr, "contact sheet: cannot write %s: %s\n", out.c_str(), SDL_GetError());
-        ok = false;
-    }
+    if (!writeSheet(sheet, out)) ok = false;
     SDL_FreeSurface(sheet);
-    IMG_Quit();
     SDL_Quit();
     return ok ? 0 : 1;
 }
