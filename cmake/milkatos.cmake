@@ -63,13 +63,27 @@ endfunction()
 
 # milkatos_write_folder_links(FILE GROUP...)
 # Writes one line per checked target and per interface library GROUP... that groups them:
-# "TARGET PATHS DEP..." (PATHS joined by commas, "-" for a group), and a last line "- PATHS" for
-# the unbuilt paths. tools/check_includes.py reads it to hold every source file to the headers
-# of the targets its own target links. Called last, once every target and its links exist.
+# "TARGET PATHS DEP..." (PATHS joined by commas, "-" for a group), a line "- PATHS" for the
+# unbuilt paths and a line "+ PATHS" for the include folders inside the sources that the checked
+# targets add. tools/check_includes.py reads it to hold every source file to the headers of the
+# targets its own target links. Called last, once every target and its links exist.
 function(milkatos_write_folder_links file)
   get_property(_targets GLOBAL PROPERTY MILKATOS_FOLDER_TARGETS)
   set(_text "")
+  set(_roots "")
   foreach(_target ${_targets} ${ARGN})
+    foreach(_property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
+      get_target_property(_dirs ${_target} ${_property})
+      foreach(_dir ${_dirs})
+        cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${_dir}" NORMALIZE _inside)
+        if(_inside AND NOT _dir MATCHES "\\$<")
+          file(RELATIVE_PATH _dir ${CMAKE_SOURCE_DIR} ${_dir})
+          if(_dir)
+            list(APPEND _roots ${_dir})
+          endif()
+        endif()
+      endforeach()
+    endforeach()
     get_target_property(_type ${_target} TYPE)
     get_target_property(_folder ${_target} MILKATOS_FOLDER)
     if(_folder)
@@ -98,6 +112,12 @@ function(milkatos_write_folder_links file)
   if(_unbuilt)
     string(REPLACE ";" "," _unbuilt "${_unbuilt}")
     string(APPEND _text "- ${_unbuilt}\n")
+  endif()
+  if(_roots)
+    list(REMOVE_DUPLICATES _roots)
+    list(SORT _roots)
+    string(REPLACE ";" "," _roots "${_roots}")
+    string(APPEND _text "+ ${_roots}\n")
   endif()
   file(WRITE ${file} "${_text}")
 endfunction()

@@ -13,7 +13,8 @@ SOURCE_ROOT (hidden folders and the top-level build/ aside) must belong to a tar
 the paths of a last line "- PATHS", which this build leaves unbuilt (the benchmarks when off).
 
 A quoted include is looked up as the compiler does with the project's include folders: beside
-the including file, then in each folder above it up to SOURCE_ROOT. A header found there may be
+the including file, then in each folder above it up to SOURCE_ROOT, then in the folders of a line
+"+ PATHS" (the include folders the targets add, such as tests/). A header found there may be
 included when its target is the includer's own or one the includer links, directly or through
 other targets; an include that names no file under SOURCE_ROOT (a system or generated header) is
 not checked. Prints each stray include as "FILE:LINE: includes HEADER, but TARGET does not link
@@ -29,17 +30,24 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE_ENDINGS = (".h", ".hpp", ".c", ".cpp", ".cc")
 
 
+UNBUILT = "-"
+INCLUDE_ROOTS = "+"
+
+
 def read_links(path):
-    paths, deps = {}, {}
+    paths, deps, roots = {}, {}, []
     with open(path, encoding="utf-8") as f:
         for line in f:
             words = line.split()
             if len(words) < 2:
                 continue
-            target, owned = words[0], words[1]
-            paths[target] = [] if owned == "-" else [p.strip("/") for p in owned.split(",")]
+            target, owned = words[0], [p.strip("/") for p in words[1].split(",")]
+            if target == INCLUDE_ROOTS:
+                roots = owned
+                continue
+            paths[target] = [] if owned == ["-"] else owned
             deps[target] = words[2:]
-    return paths, deps
+    return paths, deps, roots
 
 
 def reachable(target, deps):
@@ -72,23 +80,21 @@ def source_files(root):
                 yield os.path.relpath(os.path.join(directory, name), root).replace(os.sep, "/")
 
 
-def resolve(include, relative, root):
+def resolve(include, relative, root, include_roots):
     """The file under root that a quoted include of `relative` names, relative to root, or None."""
-    directory = os.path.dirname(relative)
-    while True:
+    directories, directory = [], os.path.dirname(relative)
+    while directory:
+        directories.append(directory)
+        directory = os.path.dirname(directory)
+    for directory in directories + [""] + include_roots:
         candidate = os.path.normpath(os.path.join(directory, include)).replace(os.sep, "/")
         if not candidate.startswith("../") and os.path.isfile(os.path.join(root, candidate)):
             return candidate
-        if not directory:
-            return None
-        directory = os.path.dirname(directory)
-
-
-UNBUILT = "-"
+    return None
 
 
 def stray_includes(links_path, root):
-    paths, deps = read_links(links_path)
+    paths, deps, include_roots = read_links(links_path)
     owned_paths = [(p, t) for t, ps in paths.items() for p in ps]
     allowed = {}
     problems = []
@@ -106,7 +112,7 @@ def stray_includes(links_path, root):
                 m = INCLUDE.match(line)
                 if not m:
                     continue
-                header = resolve(m.group(1), relative, root)
+                header = resolve(m.group(1), relative, root, include_roots)
                 if header is None:
                     continue
                 header_owner = owner_of(header, owned_paths)
@@ -128,7 +134,8 @@ def self_test():
         write("build/links.txt",
               "low low\nmid mid low\ngroup - mid\ntop top group\nside side\n"
               "tool tools/tool,tools/shared.h low\nprobe tools/tool/main.cpp tool\n"
-              "deep low/inner/deep mid\n- off,tools/tool/off.cpp\n")
+              "deep low/inner/deep mid\nhelp tests/help low\n- off,tools/tool/off.cpp\n"
+              "+ tests\n")
         write("low/a.h", "#pragma once\n")
         write("low/inner/far/g.h", '#include "../../a.h"\n')
         write("low/inner/deep/h.h", '#include "mid/b.h"\n')
@@ -139,6 +146,8 @@ def self_test():
         write("tools/tool/t.cpp", '#include "t.h"\n#include "shared.h"\n#include "low/a.h"\n')
         write("tools/tool/t.h", "#pragma once\n")
         write("tools/tool/main.cpp", '#include "t.h"\n#include "shared.h"\n')
+        write("tests/help/fixture.h", '#include "low/a.h"\n')
+        write("tests/help/use.cpp", '#include "help/fixture.h"\n')
         write("build/stray.cpp", '#include "top/c.h"\n')
         write(".hidden/stray.cpp", '#include "top/c.h"\n')
         write("off/o.cpp", '#include "top/c.cpp"\n')
@@ -154,12 +163,14 @@ def self_test():
         write("tools/tool/u.cpp", '#include "side/d.cpp"\n')
         write("tools/tool/main2.cpp", '#include "side/d.cpp"\n')
         write("tools/loose/l.cpp", "int x;\n")
+        write("side/g.cpp", '#include "help/fixture.h"\n')
         found = stray_includes(links, root)
         expected = [
             "low/e.cpp:1: includes top/c.cpp, but low does not link top",
             "low/inner/deep/below/i.cpp:3: includes top/c.cpp, but deep does not link top",
             "low/inner/far/away/planted.cpp:3: includes mid/b.h, but low does not link mid",
             "side/f.cpp:2: includes mid/b.h, but side does not link mid",
+            "side/g.cpp:1: includes help/fixture.h, but side does not link help",
             "tools/loose/l.cpp: belongs to no target",
             "tools/tool/main2.cpp:1: includes side/d.cpp, but tool does not link side",
             "tools/tool/u.cpp:1: includes side/d.cpp, but tool does not link side",

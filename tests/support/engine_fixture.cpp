@@ -3,9 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <memory>
 
-#include "engine/audio/sound_engine.h"
 #include "engine/base/clock.h"
 #include "engine/base/event_log.h"
 #include "engine/data/file_utils.h"
@@ -15,26 +13,6 @@
 #include "engine/scene/director.h"
 
 namespace milkatos::test {
-namespace {
-engine::NullRenderer* g_renderer = nullptr;
-engine::NullAudio* g_audio = nullptr;
-}  // namespace
-
-void installTestBackends() {
-    if (g_renderer) return;
-    g_renderer = new engine::NullRenderer();
-    engine::Renderer::setCurrent(g_renderer);
-    auto audio = std::make_unique<engine::NullAudio>();
-    g_audio = audio.get();
-    engine::SoundEngine::shared().setBackend(std::move(audio));
-}
-
-engine::NullRenderer& testRenderer() {
-    return *g_renderer;
-}
-engine::NullAudio& testAudio() {
-    return *g_audio;
-}
 
 void resetEngine() {
     installTestBackends();

@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/null/null_audio.h"
 #include "engine/input/touch_dispatcher.h"
-#include "engine/render/null/null_renderer.h"
+#include "support/test_backends.h"
 
 namespace milkatos::test {
-
-// Installs the null renderer and the recording audio backend for the whole test program.
-void installTestBackends();
-engine::NullRenderer& testRenderer();
-engine::NullAudio& testAudio();
 
 // A fresh director on a 320×480 view with the fixed clock, the null backends and an empty texture
 // cache (non-strict). Tests and benchmarks start from it.

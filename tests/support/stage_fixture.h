@@ -13,10 +13,10 @@
 #include "game/framework/game.h"
 #include "game/framework/game_delegate.h"
 #include "game/framework/game_proc.h"
+#include "game/framework/run_state.h"
 #include "game/persistence/inventory.h"
 #include "game/persistence/save_data.h"
 #include "game/platform/advertising_controller.h"
-#include "game/scenes/game_scene.h"
 #include "support/engine_fixture.h"
 #include "support/stage00.h"
 
@@ -56,8 +56,8 @@ class StageTest : public EngineTest {
         Inventory::purge();
         engine::UserDefault::shared().reset();
         AdvertisingController::resetState();
-        GameScene::isTimeAttacking = false;
-        GameScene::timeAttackTime = 0;
+        RunState::isTimeAttacking = false;
+        RunState::timeAttackTime = 0;
         scene = engine::create<engine::Scene>();
         engine::Director::shared().runWithScene(scene);
         host = engine::create<TestHost>();
@@ -67,8 +67,8 @@ class StageTest : public EngineTest {
         EngineTest::TearDown();
         Inventory::purge();
         SaveData::purge();
-        GameScene::isTimeAttacking = false;
-        GameScene::timeAttackTime = 0;
+        RunState::isTimeAttacking = false;
+        RunState::timeAttackTime = 0;
     }
 
     // A skeleton stage with the frame of `stageIndex`, on the host, told to `delegate`.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/engine_fixture.h"
+#include "support/test_backends.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

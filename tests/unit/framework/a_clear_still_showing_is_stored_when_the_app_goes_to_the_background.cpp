@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/framework/app_events.h"
+#include "game/framework/run_state.h"
 #include "game/platform/game_center.h"
 #include "game/ui/clear_time_dialog.h"
 #include "game/ui/result_dialog.h"
@@ -104,8 +105,8 @@ TEST_F(ClearInTheBackground, NothingIsStoredWhileTheStageIsPlayedOrOnceItIsOver)
 }
 
 TEST_F(ClearInTheBackground, TheLastStageOfATimeAttackAlsoStoresItsBestTimeOnce) {
-    GameScene::isTimeAttacking = true;
-    GameScene::timeAttackTime = 123.25;
+    RunState::isTimeAttacking = true;
+    RunState::timeAttackTime = 123.25;
     captureEvents();
     Stage00* stage = solvedStage(39);
     frames(3);
@@ -127,8 +128,8 @@ TEST_F(ClearInTheBackground, TheLastStageOfATimeAttackAlsoStoresItsBestTimeOnce)
 }
 
 TEST_F(ClearInTheBackground, TheClearTimeDialogStillUpStoresTheClear) {
-    GameScene::isTimeAttacking = true;
-    GameScene::timeAttackTime = 50;
+    RunState::isTimeAttacking = true;
+    RunState::timeAttackTime = 50;
     captureEvents();
     Stage00* stage = solvedStage(39);
     closeDialog<ResultDialog>(stage, kCloseX, kCloseY);

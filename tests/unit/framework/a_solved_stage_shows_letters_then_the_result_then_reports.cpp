@@ -1,5 +1,6 @@
 #include <set>
 
+#include "game/framework/run_state.h"
 #include "game/ui/clear_time_dialog.h"
 #include "game/ui/result_dialog.h"
 #include "game/ui/tweet_dialog.h"
@@ -123,8 +124,8 @@ TEST_F(SolvedStage, ClosingTheTweetDialogWhilePlayingMovesNothingOn) {
 }
 
 TEST_F(SolvedStage, TheLastStageOfATimeAttackShowsTheClearTimeAfterTheResult) {
-    GameScene::isTimeAttacking = true;
-    GameScene::timeAttackTime = 123.25;
+    RunState::isTimeAttacking = true;
+    RunState::timeAttackTime = 123.25;
     Stage00* stage = solvedStage(39);
     closeResultDialog(stage);
     ASSERT_TRUE(framesUntil([&] { return childOfType<ClearTimeDialog>(stage) != nullptr; }));
@@ -146,7 +147,7 @@ TEST_F(SolvedStage, OtherwiseTheClearTimeIsNeverShown) {
         bool timeAttack;
     };
     for (const Case& c : {Case{39, false}, Case{38, true}}) {
-        GameScene::isTimeAttacking = c.timeAttack;
+        RunState::isTimeAttacking = c.timeAttack;
         Stage00* stage = solvedStage(c.stageIndex);
         closeResultDialog(stage);
         const std::set<int> seen = statesUntilFinished(stage);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/framework/run_state.h"
 #include "support/stage_fixture.h"
 
 using milkatos::test::StageTest;
@@ -39,7 +40,7 @@ TEST_F(ClearReport, ProgressIsReportedAndStoredOnlyFromTheFirstUnclearedStage) {
         SCOPED_TRACE("stage index " + std::to_string(c.stageIndex) + ", progress " +
                      std::to_string(c.progressBefore));
         SaveData::sharedSaveData()->setIntegerForKey(kProgressKey, c.progressBefore);
-        GameScene::isTimeAttacking = c.timeAttack;
+        RunState::isTimeAttacking = c.timeAttack;
         captureEvents();
         Stage00* stage = reportClear(c.stageIndex);
         EXPECT_EQ(stage->state, Game::kStateFinished);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/framework/run_state.h"
 #include "game/ui/clear_time_dialog.h"
 #include "support/stage_fixture.h"
 
@@ -24,12 +25,12 @@ TEST_F(TimeAttackClock, AddsTheElapsedTimeInStatesOneToOneHundredOnly) {
     for (const Case& c : cases) {
         stage->state = c.state;
         stage->phase = 1;
-        GameScene::timeAttackTime = 0;
+        RunState::timeAttackTime = 0;
         frames(60);
         if (c.runs) {
-            EXPECT_NEAR(GameScene::timeAttackTime, 1.0, 1.5 / 60) << "state " << c.state;
+            EXPECT_NEAR(RunState::timeAttackTime, 1.0, 1.5 / 60) << "state " << c.state;
         } else {
-            EXPECT_EQ(GameScene::timeAttackTime, 0.0) << "state " << c.state;
+            EXPECT_EQ(RunState::timeAttackTime, 0.0) << "state " << c.state;
         }
     }
 }
@@ -38,12 +39,12 @@ TEST_F(TimeAttackClock, StopsAtTheClearAndStaysStoppedWhileTheResultIsShown) {
     Stage00* stage = addStage(0);
     stage->startGame();
     frames(30);
-    const double atClear = GameScene::timeAttackTime;
+    const double atClear = RunState::timeAttackTime;
     EXPECT_GT(atClear, 0.0);
     stage->setState(Game::kStateCleared);
     ASSERT_TRUE(framesUntil([&] { return stage->phase == 3; }));
     frames(120);
-    EXPECT_EQ(GameScene::timeAttackTime, atClear);
+    EXPECT_EQ(RunState::timeAttackTime, atClear);
 }
 
 class TimeAttackTotal : public StageTest {
@@ -52,8 +53,8 @@ class TimeAttackTotal : public StageTest {
     ClearTimeDialog* showTotal(double seconds, long long best) {
         resetSaveData();
         SaveData::sharedSaveData()->setLongLongForKey(kBestKey, best);
-        GameScene::isTimeAttacking = true;
-        GameScene::timeAttackTime = seconds;
+        RunState::isTimeAttacking = true;
+        RunState::timeAttackTime = seconds;
         captureEvents();
         Stage00* stage = addStage(Game::kLastStageIndex);
         stage->setState(Game::kStateTimeAttackTotal);
