@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,9 @@ namespace engine {
 namespace {
 
 constexpr size_t kSignatureBytes = 8;
+// Deflate expands its input at most 1032 times, and 1-bit pixels become 32 bits of RGBA: data
+// that promises more picture than this cannot hold it.
+constexpr size_t kMostPictureBytesPerDataByte = 1032 * 32;
 constexpr size_t kMessageBytes = 200;
 
 // libpng reports a fault by calling back and never returning: the callback copies the message
@@ -92,9 +96,10 @@ int askForRgba(png_structp png, png_infop info) {
     return passes;
 }
 
-// Only objects without destructors live in this frame: libpng leaves it by longjmp. The image
-// grows row by row where the file allows it, so that a header claiming a huge picture costs
-// memory only for the rows the data really holds.
+// Only objects without destructors live in this frame: libpng leaves it by longjmp. Memory is
+// set aside for as much of the picture as the data can hold, and the rows of a file that is
+// not interlaced are taken as they come, so that a header claiming a huge picture costs memory
+// only for the rows the data really holds.
 bool readRows(png_structp png, png_infop info, Source& source, RgbaImage& image) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &source, readSource);
@@ -114,6 +119,8 @@ bool readRows(png_structp png, png_infop info, Source& source, RgbaImage& image)
             for (int y = 0; y < height; ++y) png_read_row(png, image.row(y), nullptr);
         }
     } else {
+        image.pixels.reserve(std::min(image.rowBytes() * static_cast<size_t>(height),
+                                      source.size * kMostPictureBytesPerDataByte));
         for (int y = 0; y < height; ++y) {
             image.pixels.resize(image.rowBytes() * static_cast<size_t>(y + 1));
             png_read_row(png, image.row(y), nullptr);
