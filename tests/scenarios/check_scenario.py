@@ -6,7 +6,9 @@ Flags after the scenario's name are added after those of its "flags:" lines (the
 Header lines (comments anywhere in the file, one directive each):
   # flags: ARGS        more command-line arguments (shell words), after --headless --script FILE
   # script: none       run without --script (the file only holds the expectations)
-  # exit: N            the exit status (default 0); with a status other than 0, stdout is empty
+  # exit: N            the exit status (default 0); with a status other than 0, stdout is empty,
+                       or, when the scenario expects events, holds the events of the run up to
+                       its failure and no "end" line
   # expect: EVENT      an event line that must appear; the expect lines must appear in this order
   # reject: EVENT      an event line that must not appear
   # once: EVENT        an event line that must appear exactly once
@@ -153,13 +155,21 @@ def check(program, path, extra):
         problems.append(f"exit status {status}, expected {want_exit}")
     if any(s in err for s in SANITIZER):
         problems.append("a sanitizer reported a problem")
-    if want_exit != 0 and out:
+    expects_events = any(k == "expect" for k, _, _ in directives)
+    if want_exit != 0 and out and not expects_events:
         problems.append("stdout should be empty after a refused start")
-    if want_exit == 0:
+    if want_exit == 0 or expects_events:
         for line in lines:
             if not EVENT_LINE.match(line):
                 problems.append(f"not an event line on stdout: {line!r}")
                 break
+    if want_exit != 0 and expects_events:
+        for line in lines:
+            event = EVENT_LINE.match(line)
+            if event and re.fullmatch(r"end \d+", event.group(3)):
+                problems.append(f"a run that failed logged its end: {line!r}")
+                break
+    if want_exit == 0:
         last = EVENT_LINE.match(lines[-1]) if lines else None
         end = re.fullmatch(r"end (\d+)", last.group(3)) if last else None
         if not end:

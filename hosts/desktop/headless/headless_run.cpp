@@ -122,6 +122,12 @@ class Run {
         const bool monkeyEnds = o.monkeySeconds && !o.maxSecondsGiven;
         cap_ = monkeyEnds ? UINT64_MAX : framesForSeconds(o.maxSeconds);
     }
+    // The log's sink writes through this run, so the log goes off with it: on an early return
+    // (a screenshot that cannot be written) the scenes end after the run, and what they say
+    // then is neither written through a run that is gone nor logged after the error.
+    ~Run() { engine::EventLog::off(); }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     void watchClears(LogOutput& out) {
         engine::EventLog::setSink([this, &out](const std::string& line) {
