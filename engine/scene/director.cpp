@@ -193,7 +193,23 @@ void Director::switchWithoutTransition(Scene* incoming, bool keepOutgoing) {
     stack_.push_back(incoming);
     logScene(incoming);
     incoming->onEnter();
+    hearThisFramesReading(incoming);
     incoming->onEnterTransitionDidFinish();
+}
+
+// The frame's reading went out in step 1, before the scene was there. A scene that fades in
+// hears the readings of its fade; one that enters at once, as the launch's first screen does,
+// hears this frame's now, so that both see the same readings from the frame before they start.
+void Director::hearThisFramesReading(Node* node) {
+    if (!accelerometer_.hasReading()) return;
+    if (auto* delegate = dynamic_cast<AccelerometerDelegate*>(node);
+        delegate && accelerometer_.hasDelegate(delegate)) {
+        Acceleration sample = accelerometer_.reading();
+        sample.timestamp = Clock::gameTime();
+        delegate->didAccelerate(sample);
+    }
+    const std::vector<Node*> children = node->getChildren();
+    for (Node* child : children) hearThisFramesReading(child);
 }
 
 void Director::startTransition(TransitionFade* fade) {

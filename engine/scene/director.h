@@ -16,6 +16,7 @@
 namespace engine {
 
 class Renderer;
+class Node;
 class Scene;
 class TransitionFade;
 class View;
@@ -38,7 +39,8 @@ class View;
 // A replace requested while a fade runs first finishes that fade at once (as in frame R+F),
 // then starts the new one from its incoming scene in the same step.
 // A replace or push without a transition switches in step 3 of the request frame; the incoming
-// scene gets onEnter and onEnterTransitionDidFinish together.
+// scene gets onEnter, the frame's accelerometer reading (it missed step 1) and
+// onEnterTransitionDidFinish together.
 class Director {
   public:
     static Director& shared();
@@ -111,6 +113,8 @@ class Director {
     void dispatchInput();
     void applySceneChange();
     void switchWithoutTransition(Scene* incoming, bool keepOutgoing);
+    // Hands the frame's accelerometer reading to the delegates in `node`'s tree.
+    void hearThisFramesReading(Node* node);
     void startTransition(TransitionFade* fade);
     void advanceTransition();
     void finishTransition();

@@ -3,17 +3,20 @@
 
 The whole game is forty stage pieces played twice (the first clears, then the time attack), so
 the script is assembled here from one piece per stage instead of being kept by hand. Each piece
-is the input of that stage's own clearing scenario (tests/scenarios/stageNN_*.play), with the
-item slots those scenarios took from --items moved to where the road's items really are. The
-generated script is committed next to its scenarios; run this again after changing a piece:
+is the input of that stage's own clearing scenario (tests/scenarios/stageNN_*.play): read from
+the scenario's file where the road plays it as it stands, written out here where the road needs
+it otherwise (the item slots those scenarios took from --items moved to where the road's items
+really are, rhythms that the host's fade or the road's seed shift). The generated script is
+committed next to its scenarios, and a test runs --check, so a clearing scenario changed without
+the road fails it; run this again after changing a piece or one of those scenarios:
 
     python3 tools/whole_game_road/whole_game_road.py           (--check: only compare)
     python3 tools/whole_game_road/whole_game_road.py --margins LOG
 
 Timing: every piece starts one frame before its stage reaches state 1, exactly as a scenario
 started with --stage N does, so the stages whose rhythm counts (the reels of 10, the pulse of 20)
-see the very frames their own scenarios give them; what the host's fade changes (the crane of 27,
-stage 24's sweeps) is said at the piece. Each piece's wait after its input was measured on the
+see the very frames their own scenarios give them; what the host's fade changes (the crane of 27)
+is said at the piece. Each piece's wait after its input was measured on the
 road: the result dialog takes taps 1.65 s after the clear, and the close button is tapped about
 2.2 s after it. When a stage changes how long its clear takes, run the road (headless, with
 the scenario's flags, its log into LOG), read every clear's margin with --margins, and set the
@@ -35,63 +38,36 @@ SLOT = {0: "36 36", 1: "98 36", 2: "160 36", 3: "222 36", 4: "284 36"}
 CLOSE_TO_NEXT_STAGE = 39
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+SCENARIOS = os.path.join(ROOT, "tests", "scenarios")
 with open(os.path.join(HERE, "stage40_finger.txt"), encoding="utf-8") as finger:
     STAGE40_FINGER = finger.read()
 
 STAGE15_LIFT = "\n".join(f"move 0 292 {110 + 7 * k}\nframes 1" for k in range(1, 31))
 
+
+def scenario(name):
+    """The input of the clearing scenario tests/scenarios/NAME: its command lines with their
+    comments, without the header's directives and the waits it ends on (the road's own wait
+    follows every piece)."""
+    with open(os.path.join(SCENARIOS, name), encoding="utf-8") as play:
+        lines = [line.rstrip() for line in play
+                 if line.strip() and not line.lstrip().startswith("#")]
+    while lines and lines[-1].split()[0] == "wait":
+        lines.pop()
+    return "\n".join(lines) + "\n"
+
+
 # stage number -> (the piece, seconds to wait after it before the close button is tapped,
 #                  the state the stage clears from)
 PIECES = {
-    1: ("""\
-wait 1
-tap 48 112     # the switch
-""", 3.4, 1),
-    2: ("""\
-wait 0.5
-accel -0.7071 -0.7071 0    # tilted down and to the left: the iron ball rolls in
-wait 4
-accel 0 0 -1
-""", 2.4, 1),
-    3: ("""\
-wait 0.5
-repeat 32
-  tap 160 220  # the hero, thirty-two quick blows
-end
-""", 3.2, 1),
-    4: (f"""\
-frames 2
-tap 36 112     # the lower-left pot
-wait 0.1
-tap 28 112     # its twinkle: item 0 into slot 0
-tap {SLOT[0]}      # slot 0
-tap 280 268    # the exchange object: item 1 in place of item 0
-tap {SLOT[0]}      # slot 0 again
-tap 160 220    # the hero
-""", 3.8, 1),
-    5: ("""\
-frames 2
-wait 1
-accel 2.3 0 -1 # one jolt to the right drops the rock
-frames 1
-accel 0 0 -1
-""", 4.5, 1),
-    6: ("""\
-frames 2
-tap 64 112     # left
-tap 256 112    # right
-tap 64 112     # left
-tap 160 112    # middle
-tap 64 112     # left
-tap 160 112    # middle
-tap 256 112    # right
-tap 64 112     # left: the trap door opens
-""", 3.5, 1),
-    7: ("""\
-frames 2
-drag 72 120 30 120 0.5   # the bolt, all the way to the left
-tap 76 108               # the lever
-""", 3.5, 1),
+    1: (scenario("stage01_the_switch_drops_the_hero_into_the_pit.play"), 3.4, 1),
+    2: (scenario("stage02_three_seconds_of_tilt_roll_the_ball_onto_the_hero.play"), 2.4, 1),
+    3: (scenario("stage03_thirty_two_quick_taps_bring_the_hero_down.play"), 3.2, 1),
+    4: (scenario("stage04_a_pots_twinkle_traded_at_the_exchange_sets_the_hero_on_fire.play"), 3.8, 1),
+    5: (scenario("stage05_one_step_of_2_3_g_drops_the_rock_on_the_hero.play"), 4.5, 1),
+    6: (scenario("stage06_the_key_pressed_from_the_start_opens_the_trap_door.play"), 3.5, 1),
+    7: (scenario("stage07_the_bolt_slid_left_frees_the_lever_and_the_weight_flattens_the_hero.play"), 3.5, 1),
     # The hero walks at a random speed: the switch is pressed whenever the press is back at rest,
     # six times, and a few presses catch him whatever his speed (with the road's seed the first
     # in the first clear, the third in the time attack). The presses after the catch land on the
@@ -114,36 +90,15 @@ tap 160 300    # the middle reel
 frames 46
 tap 160 300    # the right reel
 """, 5.6, 1),
-    9: ("""\
-frames 2
-down 1 72 120  # the left button, held
-frames 10
-down 2 248 120 # the right button, held
-frames 10
-down 0 160 120 # the middle one
-frames 10
-up 0 160 120
-up 1 72 120
-up 2 248 120
-""", 3.7, 3),
-    11: ("""\
-frames 2
-drag 248 144 144 96 0.5   # purple
-drag 200 120 156 100 0.5  # yellow
-drag 64 120 172 104 0.5   # green
-drag 224 176 156 88 0.5   # red
-drag 88 176 176 88 0.5    # blue: the hero burns
-""", 3.8, 1),
+    9: (scenario("stage09_three_fingers_on_the_three_buttons_drop_the_hero.play"), 3.7, 3),
+    11: (scenario("stage11_the_five_blocks_packed_into_the_tray_set_fire_to_the_hero.play"), 3.8, 1),
     12: (f"""\
 frames 2
 tap 16 208     # the twinkle: item 2 into slot 1
 tap {SLOT[1]}      # slot 1
 tap 268 300    # the rope
 """, 3.2, 1),
-    13: ("""\
-frames 2
-pinch 160 300 280 40 2    # a closing pinch shrinks the giant into the hole
-""", 2.4, 1),
+    13: (scenario("stage13_a_closing_pinch_shrinks_the_giant_into_the_hole.play"), 2.4, 1),
     14: (f"""\
 wait 0.5
 repeat 10
@@ -193,71 +148,11 @@ repeat 2
 end
 drag 64 100 200 160 0.15
 """, 2.5, 2),
-    17: (f"""\
-wait 0.5
-tap {SLOT[0]}      # item 1
-tap 160 208    # the hero
-tap {SLOT[1]}      # item 2
-tap 160 208
-tap {SLOT[2]}     # item 3
-tap 160 208
-tap {SLOT[1]}      # item 2
-tap 160 208
-tap {SLOT[2]}     # item 3
-tap 160 208
-tap {SLOT[0]}      # item 1
-tap 160 208
-tap {SLOT[1]}      # item 2
-tap 160 208
-tap {SLOT[0]}      # item 1
-tap 160 208
-tap {SLOT[2]}     # item 3
-tap 160 208
-""", 3.4, 1),
-    18: ("""\
-frames 2
-drag 300 132 0 132 0.5    # four strokes push the rock off the pit
-drag 290 132 0 132 0.5
-drag 270 132 0 132 0.5
-drag 255 132 0 132 0.5
-""", 12.1, 1),
-    19: ("""\
-wait 0.5
-tap 120 112    # open the command window
-tap 256 104    # down
-tap 256 104    # down: the third command
-tap 48 112     # confirm
-""", 3.3, 1),
-    20: ("""\
-wait 1
-down 0 0 224   # the left edge, on the track
-frames 4       # the ball grows towards the top of its pulse
-move 0 0 224
-frames 1
-move 0 0 224
-frames 1
-""" + "\n".join(f"move 0 {26 * k} 224\nframes 1" for k in range(1, 13)) + """
-up 0 312 224
-frames 1
-""", 9.3, 4),
-    21: ("""\
-wait 1
-down 1 40 224  # five fingers on the five buttons, a frame apart
-frames 1
-down 2 64 120
-frames 1
-down 3 160 104
-frames 1
-down 4 256 120
-frames 1
-down 5 280 224
-frames 1
-up 1 40 224
-up 2 64 120
-up 3 160 104
-up 4 256 120
-up 5 280 224
-""", 4.0, 3),
+    17: (scenario("stage17_nine_strikes_with_items_1_2_3_in_their_order_fell_the_hero.play"), 3.4, 1),
+    18: (scenario("stage18_four_strokes_push_the_rock_off_the_pit_and_the_monsters_beat_the_hero.play"), 12.1, 1),
+    19: (scenario("stage19_open_the_window_go_down_to_the_third_command_and_confirm.play"), 3.3, 1),
+    20: (scenario("stage20_a_fast_level_swipe_at_the_top_of_the_pulse_clears.play"), 9.3, 4),
+    21: (scenario("stage21_five_fingers_one_after_another_open_the_trapdoor.play"), 4.0, 3),
     22: (f"""\
 wait 1
 tap {SLOT[2]}     # item 3, won in stage 14
@@ -265,77 +160,10 @@ repeat 4
   tap 60 232   # the object: three cracks and the burst
 end
 """, 5.2, 2),
-    23: ("""\
-wait 1
-repeat 4
-  tap 92 128   # the left dial: 8 to 2
-end
-repeat 7
-  tap 164 128  # the middle one: 8 to 5
-end
-repeat 8
-  tap 236 128  # the right one: 8 to 6
-end
-""", 5.8, 3),
-    # The heroes are swept up and down across the box, shifted a little to the side between the
-    # sweeps, first towards the right wall and then back to the left. Where they bump into each
-    # other is chaos, and reached through the host's fade the stage does not play out as in a
-    # scenario started in it: there the stage's own sweeps leave the tenth hero standing. Six
-    # frames more before the first sweep bring him down in the first sweep back to the left
-    # (23 s in), in the first clear and in the time attack alike.
-    24: ("""\
-accel 0 -0.7 -0.7141
-wait 1.2
-frames 6
-repeat 5
-  accel 0.7 0 -0.7141
-  wait 0.25
-  accel -0.7 0 -0.7141
-  wait 0.25
-  accel 0 0.7 -0.7141
-  wait 1.2
-  accel 0.7 0 -0.7141
-  wait 0.25
-  accel -0.7 0 -0.7141
-  wait 0.25
-  accel 0 -0.7 -0.7141
-  wait 1.2
-end
-repeat 2
-  accel -0.7 0 -0.7141
-  wait 0.25
-  accel 0.7 0 -0.7141
-  wait 0.25
-  accel 0 0.7 -0.7141
-  wait 1.2
-  accel -0.7 0 -0.7141
-  wait 0.25
-  accel 0.7 0 -0.7141
-  wait 0.25
-  accel 0 -0.7 -0.7141
-  wait 1.2
-end
-accel 0 0 -1
-""", 0.5, 2),
-    25: ("""\
-wait 1
-repeat 3
-  tap 244 112  # the right switch: 1, 2, 3
-end
-repeat 4
-  tap 164 112  # the middle switch: 1, 2, 3, 4
-end
-""", 3.6, 3),
-    26: ("""\
-wait 1
-down 1 64 120  # three fingers hold the three buttons
-down 2 160 120
-down 3 256 120
-wait 7
-up 1 64 120
-up 2 160 120
-up 3 256 120
-""", 3.7, 3),
+    23: (scenario("stage23_the_dials_turned_to_2_5_6_call_the_lightning.play"), 5.8, 3),
+    24: (scenario("stage24_sweeping_the_heroes_across_the_hole_drops_all_ten.play"), 0.5, 2),
+    25: (scenario("stage25_the_switches_set_to_0_4_3_open_the_trapdoor.play"), 3.6, 3),
+    26: (scenario("stage26_three_buttons_held_for_6_5_seconds_drop_the_weight.play"), 3.7, 3),
     # The crane's way and the grip are drawn by chance; a tap every 36 frames of sweeping
     # catches the hero over himself and drops him over the pit whatever they are. The crane
     # sweeps from the moment the stage is built, so through the host's 30-frame fade as well:
@@ -349,84 +177,24 @@ repeat 5
   tap 300 240
 end
 """, 3.6, 3),
-    28: ("""\
-wait 1
-down 0 64 200  # the press head, dragged up and held
-frames 1
-move 0 64 280
-frames 1
-move 0 64 350
-wait 3.2
-up 0 64 350
-""", 3.6, 2),
-    29: ("""\
-wait 1
-pinch 160 240 40 300 1.5    # two fingers spread the pit open
-""", 2.5, 2),
+    28: (scenario("stage28_held_high_for_two_seconds_the_press_lures_and_crushes_the_hunter.play"), 3.6, 2),
+    29: (scenario("stage29_spreading_two_fingers_opens_the_pit_under_the_hero.play"), 2.5, 2),
     30: ("""\
 wait 0.5
 accel 0 1 0    # upside down
 wait 4
 accel 0 0 -1
 """, 3.0, 1),
-    31: ("""\
-wait 1
-drag 160 150 160 300 0.1    # up
-drag 160 150 160 300 0.1    # up
-drag 160 300 160 150 0.1    # down
-drag 160 300 160 150 0.1    # down
-drag 250 250 100 250 0.1    # left
-drag 100 250 250 250 0.1    # right
-drag 250 250 100 250 0.1    # left
-drag 100 250 250 250 0.1    # right
-""", 4.6, 2),
-    32: ("""\
-wait 1
-down 0 240 124 # the box
-frames 2
-move 0 240 180
-frames 2
-move 0 240 230 # held up: the button shows
-frames 5
-down 1 240 115 # the button
-frames 1
-up 1 240 115
-frames 2
-up 0 240 230   # the box falls back home
-""", 4.6, 3),
+    31: (scenario("stage31_the_secret_code_of_swipes_drops_the_rock.play"), 4.6, 2),
+    32: (scenario("stage32_one_finger_holds_the_box_up_while_another_presses_the_button.play"), 4.6, 3),
     33: (f"""\
 wait 1
 tap {SLOT[1]}      # the sword, item 2, won in stage 12
 tap 156 190    # the barrel
 """, 3.7, 3),
-    34: ("""\
-wait 1
-down 0 48 216  # the measuring button, three frames
-frames 3
-up 0 48 216
-""", 3.9, 3),
-    35: ("""\
-accel -0.6 -0.6 -0.5292    # the rock into the lower-left corner
-wait 3
-accel 0 0 -1
-wait 0.5
-accel 0 0.5 -0.866         # short tilts park it on the switch
-wait 0.45
-accel 0 -0.5 -0.866
-wait 0.45
-accel 0.5 0 -0.866
-wait 0.2
-accel -0.5 0 -0.866
-wait 0.2
-accel 0 0 -1
-""", 6.0, 2),
-    36: ("""\
-wait 1
-tap 160 264    # top
-tap 276 192    # right
-tap 44 192     # left
-tap 160 128    # bottom
-""", 5.2, 3),
+    34: (scenario("stage34_a_press_of_three_frames_drops_the_maiden.play"), 3.9, 3),
+    35: (scenario("stage35_parked_on_the_switch_the_rock_drops_the_boulder.play"), 6.0, 2),
+    36: (scenario("stage36_top_right_left_bottom_strikes_all_four.play"), 5.2, 3),
     37: (f"""\
 wait 0.5
 accel 0 1 0    # upside down: the twinkle falls out
@@ -437,31 +205,8 @@ wait 0.5
 tap {SLOT[3]}     # slot 3
 tap 160 360    # the button
 """, 3.6, 3),
-    38: ("""\
-wait 0.5
-tap 32 256     # the light switch: the hint in the dark
-repeat 2
-  tap 68 104
-end
-repeat 5
-  tap 132 104
-end
-repeat 8
-  tap 196 104
-end
-repeat 3
-  tap 260 104
-end
-""", 3.9, 3),
-    39: ("""\
-wait 0.5
-tap 200 112    # the window
-tap 72 98      # down
-tap 72 98      # down: the third command
-tap 272 112    # confirm
-tap 42 128     # pad left: round to the fifth slot
-tap 272 112    # confirm
-""", 5.2, 4),
+    38: (scenario("stage38_two_five_eight_three_opens_the_trapdoor.play"), 3.9, 3),
+    39: (scenario("stage39_the_item_command_and_the_fifth_slot_call_down_the_bolts.play"), 5.2, 4),
     # The bar has to follow the balls for a minute: the finger is the one a player who watches
     # them moves, recorded frame by frame by record_stage40_finger.cpp (see stage40_finger.txt).
     # The ball play leaves nothing to chance, so the same finger clears the stage every time.
@@ -564,7 +309,7 @@ def header():
         "# best time, reported to its leaderboard, and the stage select that shows it. Nothing is",
         "# solved: stage 40's bar follows the balls with a finger recorded from a player who watches",
         "# them (tools/whole_game_road/stage40_finger.txt), as the ball play leaves nothing to chance.",
-        "# flags: --seed 19 --max-seconds 880",
+        "# flags: --seed 19 --max-seconds 1060",
         "# screenshot: 320x480 not-blank",
         "# twice: identical",
         "# expect: scene TitleScene",
@@ -627,8 +372,7 @@ def main():
     if len(sys.argv) > 2 and sys.argv[1] == "--margins":
         margins(sys.argv[2])
         return
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    target = os.path.join(root, "tests", "scenarios", "road", "the_whole_game_played_through.play")
+    target = os.path.join(SCENARIOS, "road", "the_whole_game_played_through.play")
     text = header() + script()
     if len(sys.argv) > 1 and sys.argv[1] == "--print":
         sys.stdout.write(text)

@@ -102,8 +102,10 @@ void Stage24::didAccelerate(const engine::Acceleration& sample) {
 
 // --- Per frame --------------------------------------------------------------------------------
 
+// The world's fixed steps start with play: nothing pushes the heroes before it, and a stage
+// reached through the host's fade then steps in the same rhythm as one the game opened with.
 void Stage24::update(float dt) {
-    if (manager_) manager_->step(dt);
+    if (manager_ && state != kStateReady) manager_->step(dt);
     switch (state) {
         case kStatePlaying:
             updateGame();
