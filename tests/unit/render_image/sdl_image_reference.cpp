@@ -32,9 +32,9 @@ std::string firstDifference(const engine::RgbaImage& ours, const engine::RgbaIma
     for (size_t i = 0; i < ours.pixels.size(); ++i) {
         if (ours.pixels[i] == theirs.pixels[i]) continue;
         const size_t pixel = i / engine::RgbaImage::kBytesPerPixel;
-        const char* channel = "RGBA" + i % engine::RgbaImage::kBytesPerPixel;
+        const char channel = "RGBA"[i % engine::RgbaImage::kBytesPerPixel];
         return "pixel (" + std::to_string(pixel % ours.width) + ", " +
-               std::to_string(pixel / ours.width) + ") channel " + std::string(1, *channel) + ": " +
+               std::to_string(pixel / ours.width) + ") channel " + std::string(1, channel) + ": " +
                std::to_string(ours.pixels[i]) + " against " + std::to_string(theirs.pixels[i]);
     }
     return "";
