@@ -66,9 +66,14 @@ TEST_F(TheButtonsOfStage21, LightALampFor0_75SecondsWhetherHeldOrNot) {
     EXPECT_EQ(stage->getButton(0)->getTextureRect(), kButtonPressed);
     EXPECT_EQ(stage->getButton(1)->getTextureRect(), kButtonUp);
     EXPECT_EQ(stage->getLamp(1)->getTextureRect(), Stage21Lamp::kLitRect);
-    frames(40);
+    // A lamp goes out in the 46th frame of its light: 45 frames of 1/60 s add up to a hair under
+    // 0.75 s in single precision. Lamp 0 has had three frames by now, lamp 1 two.
+    frames(42);
     EXPECT_EQ(litLamps(stage), 2);
-    frames(8);
+    frames(1);
+    EXPECT_EQ(litLamps(stage), 1);
+    EXPECT_EQ(stage->getLamp(0)->getTextureRect(), Stage21Lamp::kOffRect);
+    frames(1);
     EXPECT_EQ(litLamps(stage), 0);
     EXPECT_EQ(stage->getLamp(0)->getTextureRect(), Stage21Lamp::kOffRect);
     EXPECT_EQ(stage->getButton(0)->getTextureRect(), kButtonPressed);

@@ -6,8 +6,10 @@ TEST_F(Stage35Test, ARockCoveringTheSwitchForMoreThanOneAndAHalfSecondsDropsTheB
     frames(1);
     EXPECT_EQ(countEvents("sound se_button"), 1);
     EXPECT_GT(stage->getHoldTime(), 0);
+    // The hold passes 1.5000001 s in its 91st frame: ninety frames of 1/60 s add up to a hair
+    // under 1.5 s in single precision.
     const int count = framesWhile([&] { return stage->state == Game::kStatePlaying; }, 300);
-    EXPECT_NEAR(count, 90, 2);
+    EXPECT_EQ(count, 90);
     EXPECT_EQ(stage->state, Stage35::kStateBoulder);
     EXPECT_EQ(countEvents("sound se_button"), 1) << "one sound per cover";
 }
