@@ -3,15 +3,18 @@
 
 usage: window_checks.py MILKATOS CHECK"""
 
+import math
 import os
 import re
 import struct
 import subprocess
 import sys
 import tempfile
+import time
 import urllib.parse
 
-from window_session import (SCREEN, WINDOW, Display, Failure, Game, near, wait_for)
+from window_session import (SCREEN, WAIT_SECONDS, WINDOW, Display, Failure, Game, near,
+                            wait_for)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TITLE = "ミルカトス物語"
@@ -225,6 +228,9 @@ def screenshot_folder(program):
                          lambda: "screenshot saved to " + shot in game.errors())
                 if png_size(shot) != WINDOW:
                     raise Failure(f"the screenshot is {png_size(shot)}, not the window's size")
+                game.wait_picture("a note in the window naming the screenshot",
+                                  lambda p: p.count(NOTE_BOX, dark) > 4000)
+                game.keep_picture("screenshot_note.png")
                 game.quit()
             finally:
                 game.kill()
@@ -348,6 +354,161 @@ def recorded_session(program):
                 raise Failure(f"the session's log lacks {needed!r}")
 
 
+def last_reading(recording):
+    """The last accelerometer reading a recording gave the game, (x, y, z) in g."""
+    readings = re.findall(r"^accel (\S+) (\S+) (\S+)$", read(recording), re.M)
+    return tuple(float(v) for v in readings[-1]) if readings else (0.0, 0.0, -1.0)
+
+
+def replays_the_same(program, recording, played, flags):
+    """The recording played headless gives the window's event log, byte for byte."""
+    replay = subprocess.run([program, "--headless", "--script", recording, *flags],
+                            capture_output=True, timeout=600)
+    if replay.returncode != 0:
+        raise Failure(f"the replay failed: {replay.stderr.decode(errors='replace')}")
+    if replay.stdout.decode() != played:
+        keep = tempfile.mkdtemp(prefix="milkatos-replay-")
+        for name, text in (("played.log", played), ("replayed.log", replay.stdout.decode()),
+                           ("session.play", read(recording))):
+            with open(os.path.join(keep, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        raise Failure(f"the replay's event log differs from the window's; both in {keep}")
+
+
+def right_drag_tilt(program):
+    """Held down, the right button leans the device towards the pointer; let go, it levels."""
+    with Display() as d:
+        recording = os.path.join(d.dir, "session.play")
+        game = Game(d, program, ["--stage", "2", "--save-dir", os.path.join(d.dir, "save"),
+                                 "--record", recording], ready="stage 2 state 0 1")
+        try:
+            dot = near(GAUGE_DOT)
+            cx, cy = GAUGE_CENTRE
+            quarters = {"lower right": (cx + 6, cy + 6, GAUGE_BOX[2], GAUGE_BOX[3]),
+                        "upper left": (GAUGE_BOX[0], GAUGE_BOX[1], cx - 6, cy - 6)}
+            centre = (WINDOW[0] // 2, WINDOW[1] // 2)
+            game.move(*centre)
+            game.xdotool("mousedown", "3")
+            # Half of the full lean's reach down and to the right, then as far up and to the left.
+            reach = WINDOW[1] // 3 // 2
+            for (dx, dy), side, sign in (((reach, reach), "lower right", (1, -1)),
+                                         ((-reach, -reach), "upper left", (-1, 1))):
+                game.move(centre[0] + dx, centre[1] + dy)
+                others = [box for name, box in quarters.items() if name != side]
+                game.wait_picture(f"the gauge's dot to the {side}",
+                                  lambda p: p.count(quarters[side], dot) > 40 and
+                                  all(p.count(box, dot) == 0 for box in others))
+                wait_for(f"a reading leaning to the {side} in the recording",
+                         lambda: all(s * v > 0.3 for s, v in zip(sign, last_reading(recording))))
+                x, y, _ = last_reading(recording)
+                # Half the reach: about 30 degrees, split between x and y.
+                if not 0.3 < math.hypot(x, y) < 0.6:
+                    raise Failure(f"half the reach leans the device by {math.hypot(x, y):.2f} g")
+                game.keep_picture(f"right_drag_{side.replace(' ', '_')}.png")
+            game.xdotool("mouseup", "3")
+            game.wait_picture("the gauge gone once the button is let go",
+                              lambda p: p.count(GAUGE_BOX, near(GAUGE_RING)) < 20)
+            wait_for("the recording back at rest",
+                     lambda: last_reading(recording) == (0.0, 0.0, -1.0))
+            game.quit()
+        finally:
+            game.kill()
+        played = game.log()
+        if "# right button held" not in read(recording):
+            raise Failure("the recording does not say when the right button went down")
+        replays_the_same(program, recording, played, ["--stage", "2"])
+
+
+def play_by_right_drag(program, stage, plan, clear_seconds):
+    """Plays `stage` in the window with `plan(game)` and replays the recording headless."""
+    with Display() as d:
+        recording = os.path.join(d.dir, "session.play")
+        flags = ["--stage", str(stage)]
+        game = Game(d, program, [*flags, "--save-dir", os.path.join(d.dir, "save"),
+                                 "--record", recording], ready=f"stage {stage} state 0 1")
+        try:
+            began = time.monotonic()
+            plan(game)
+            game.wait_log(f"stage {stage} state 1 ", clear_seconds)
+            print(f"stage {stage} solved in {time.monotonic() - began:.1f} s of the window's "
+                  f"time")
+            game.keep_picture(f"stage{stage:02}_by_right_drag.png")
+            game.quit()
+        finally:
+            game.kill()
+        replays_the_same(program, recording, game.log(), flags)
+
+
+class RightDrag:
+    """A stroke with the right button: down at one design point, over to another, held."""
+
+    def __init__(self, game):
+        self.game = game
+
+    def hold(self, start, end):
+        self.game.move(*self.game.point(*start))
+        self.game.xdotool("mousedown", "3")
+        self.game.move(*self.game.point(*end))
+
+    def let_go(self):
+        self.game.xdotool("mouseup", "3")
+
+    def stroke(self, start, end, seconds, then=0.2):
+        """Held for `seconds`, then a pause of `then` before the next stroke."""
+        self.hold(start, end)
+        time.sleep(seconds)
+        self.let_go()
+        time.sleep(then)
+
+    def nudge(self, pixels, seconds):
+        """A few pixels away from where the button went down, let go after `seconds`."""
+        x, y = self.game.point(160, 240)
+        self.game.move(x, y)
+        self.game.xdotool("mousedown", "3")
+        self.game.move(x + pixels[0], y + pixels[1])
+        time.sleep(seconds)
+        self.game.xdotool("mouseup", "3")
+
+
+def stage02_by_right_drag(program):
+    """The ball rolls once the device leans to the lower left for three seconds."""
+    def plan(game):
+        drag = RightDrag(game)
+        drag.hold((160, 240), (40, 120))
+        game.wait_log("sound se_ironball loop")
+        drag.let_go()
+    play_by_right_drag(program, 2, plan, WAIT_SECONDS)
+
+
+def stage24_by_right_drag(program):
+    """All the heroes into the lower-left corner, and from there a drag to the hole; again."""
+    def plan(game):
+        drag = RightDrag(game)
+        for _ in range(12):
+            # Held until the heroes lie still: the last ones roll up and down the wall a while.
+            drag.stroke((160, 240), (40, 120), 5.5)
+            drag.stroke((16, 16), (160, 188), 2)
+            if "stage 24 state 1 2" in game.log():
+                return
+    play_by_right_drag(program, 24, plan, WAIT_SECONDS)
+
+
+def stage35_by_right_drag(program):
+    """The rock into the lower-left corner, then nudged gently up: it drifts onto the switch."""
+    def plan(game):
+        drag = RightDrag(game)
+        for _ in range(3):
+            # Let go, the device levels again before the nudge.
+            drag.stroke((160, 240), (40, 120), 4, then=1)
+            drag.nudge((3, -20), 0.3)
+            try:
+                game.wait_log("stage 35 state 1 2", 20)
+                return
+            except Failure:
+                pass
+    play_by_right_drag(program, 35, plan, WAIT_SECONDS)
+
+
 def both_renderers(program):
     """The GPU's renderer and the software one show the same stage."""
     boxes = [(x, y, x + 160, y + 160) for x in range(0, 640, 160) for y in range(0, 640, 160)]
@@ -396,8 +557,9 @@ def read(path):
 
 CHECKS = {f.__name__: f for f in (title_and_icon, tilt_gauge, finger_circles, paused_cover,
                                   mute_persists, screenshot_folder, fullscreen, phone_services,
-                                  recorded_session, both_renderers, no_display,
-                                  closing_at_the_result_keeps_the_clear)}
+                                  recorded_session, right_drag_tilt, stage02_by_right_drag,
+                                  stage24_by_right_drag, stage35_by_right_drag, both_renderers,
+                                  no_display, closing_at_the_result_keeps_the_clear)}
 
 
 def main():

@@ -195,8 +195,9 @@ const std::vector<Flag>& flags() {
          text("--event-log", "a file name", [](Options& o, std::string s) { o.eventLog = s; }),
          true},
         {"--renderer", "auto|gl|software",
-         "what draws the window: gl (OpenGL), software (SDL's software renderer) or auto (gl on a "
-         "machine with a GPU, software without one; the default)",
+         "what draws the window: gl (OpenGL, on the GPU; software when no GL context can be made), "
+         "software (the game's own software renderer fills the window's pixels; no GPU needed) or "
+         "auto (gl on a machine with a GPU, software without one; the default)",
          false, applyRenderer, true},
     };
     return table;
@@ -307,8 +308,8 @@ std::string helpText() {
         text += head + wrapped(std::string(f.help) + only) + "\n";
     }
     text +=
-        "\nIn the window:\n"
-        "  mouse                 finger 0\n"
+        "\nIn the window, the fingers:\n"
+        "  left mouse button     finger 0\n"
         "  Shift + press         an extra finger that stays where it was pressed until Shift is "
         "released\n"
         "  Space                 every Shift finger lifts and presses again at once\n"
@@ -316,11 +317,17 @@ std::string helpText() {
         "  Ctrl + drag           two fingers mirrored about where the drag began (pinch)\n"
         "  Ctrl during a drag    a second finger mirrored about where the drag began; drag "
         "back to pinch closed\n"
-        "  arrow keys            tilt the device towards that side\n"
-        "  U                     turn the device upside down\n"
-        "  F                     lay the device flat\n"
-        "  S                     shake the device for a moment\n"
         "  mouse wheel           a pinch about the pointer: away spreads, towards closes\n"
+        "the device:\n"
+        "  arrow keys            tilt the device towards that side, further the longer they are "
+        "held;\n"
+        "                        two arrows tilt it between them (Left + Down: to the lower left)\n"
+        "  right mouse drag      tilt the device towards the pointer, 60 degrees at a third of "
+        "the window's\n"
+        "                        height from where the button went down; let go to level it\n"
+        "  U / F                 turn the device upside down / lay it flat\n"
+        "  S                     shake the device for a moment\n"
+        "the window:\n"
         "  Esc, Backspace        the back key\n"
         "  M                     mute or unmute (kept with the user defaults)\n"
         "  F11, Alt+Enter        fullscreen on or off\n"

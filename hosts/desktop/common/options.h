@@ -8,9 +8,9 @@
 namespace desktop {
 
 // Everything the command line of the desktop program can say.
-// Which of SDL's renderers draws the window. `Auto` takes the GPU's OpenGL renderer when the
-// machine has a GPU and SDL's software renderer when it has none (the GL driver would then be a
-// software rasteriser too, slower to start and several times heavier).
+// What draws the window. `Auto` takes OpenGL when the machine has a GPU and the game's own
+// software renderer when it has none (the GL driver would then be a software rasteriser too,
+// slower to start and several times heavier).
 enum class WindowRenderer { Auto, Gl, Software };
 
 struct Options {

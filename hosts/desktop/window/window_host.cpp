@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/sdl2/sdl2_audio.h"
@@ -25,16 +26,16 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/platform/java_bridge.h"
+#include "hosts/desktop/script/session_recorder.h"
 #include "hosts/desktop/window/desktop_opener.h"
 #include "hosts/desktop/window/desktop_services.h"
 #include "hosts/desktop/window/picture_folder.h"
-#include "hosts/desktop/script/session_recorder.h"
 #include "hosts/desktop/window/wheel_pinch.h"
-#include "hosts/desktop/window/window_icon.h"
 #include "hosts/desktop/window/window_fingers.h"
-#include "hosts/desktop/window/window_tilt.h"
+#include "hosts/desktop/window/window_icon.h"
 #include "hosts/desktop/window/window_overlay.h"
 #include "hosts/desktop/window/window_shake.h"
+#include "hosts/desktop/window/window_tilt.h"
 
 // SDL 2 opens D-Bus (screen saver, input methods) and never shuts it down; the leak checker
 // reads this list when the program is built with it.
@@ -175,13 +176,16 @@ class WindowSession {
     void saveScreenshot() {
         std::string error;
         const std::string path = nextScreenshotPath(screenshotFolder(), error);
-        if (path.empty()) {
+        if (!path.empty() && !renderer_.savePng(path)) error = "cannot write " + path;
+        if (!error.empty()) {
             std::fprintf(stderr, "milkatos: %s\n", error.c_str());
             overlay_.note("スクリーンショットを保存できません\n(the screenshot was not saved)",
                           secondsNow());
-        } else if (renderer_.savePng(path)) {
-            std::fprintf(stderr, "milkatos: screenshot saved to %s\n", path.c_str());
+            return;
         }
+        std::fprintf(stderr, "milkatos: screenshot saved to %s\n", path.c_str());
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        overlay_.note("スクリーンショットを保存しました\n" + name, secondsNow());
     }
 
     void redrawStill() {
@@ -201,6 +205,10 @@ class WindowSession {
         const bool flat = std::abs(reading_.x) < kFlatTolerance &&
                           std::abs(reading_.y) < kFlatTolerance && reading_.z < -1 + kFlatTolerance;
         state.attitude.shown = tilt_.lean() > 0 || !flat || state.attitude.shaking;
+        if (tiltDrag_) {
+            state.tiltDrag = WindowOverlay::TiltDrag{toPixels(tiltDrag_->fromX, tiltDrag_->fromY),
+                                                     toPixels(tiltDrag_->x, tiltDrag_->y)};
+        }
         // The finger under the pointer needs no mark of its own, unless others are down too.
         const bool onlyThePointer = fingersDown_.size() == 1 && fingersDown_.count(0) == 1;
         if (!onlyThePointer) {
@@ -300,13 +308,16 @@ class WindowSession {
                     if (e.button.button == SDL_BUTTON_LEFT)
                         fingers_.press(toPixels(e.button.x, e.button.y), shiftKeys_ != 0,
                                        ctrlKeys_ != 0);
+                    if (e.button.button == SDL_BUTTON_RIGHT) tiltDragBegan(e.button.x, e.button.y);
                     break;
                 case SDL_MOUSEMOTION:
                     fingers_.move(toPixels(e.motion.x, e.motion.y));
+                    if (tiltDrag_) tiltDragMoved(e.motion.x, e.motion.y);
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button == SDL_BUTTON_LEFT)
                         fingers_.release(toPixels(e.button.x, e.button.y));
+                    if (e.button.button == SDL_BUTTON_RIGHT) tiltDragEnded();
                     break;
                 case SDL_MOUSEWHEEL:
                     wheel(e.wheel);
@@ -337,6 +348,7 @@ class WindowSession {
                 if (recorder_) recorder_->focus(false);
                 fingers_.cancelAll();
                 wheel_.cancel();
+                tiltDragEnded();
                 inBackground_ = true;
                 app_.applicationDidEnterBackground();
                 redrawStill();
@@ -353,6 +365,33 @@ class WindowSession {
             default:
                 break;
         }
+    }
+
+    // The right mouse button leans the device towards the pointer, measured in window units
+    // from where it went down, until it is let go.
+    void tiltDragBegan(int x, int y) {
+        tiltDrag_ = TiltDrag{x, y, x, y};
+        tilt_.setPointer(0, 0, windowHeight());
+        note("right button held: the device leans towards the pointer");
+    }
+
+    void tiltDragMoved(int x, int y) {
+        tiltDrag_->x = x;
+        tiltDrag_->y = y;
+        tilt_.setPointer(x - tiltDrag_->fromX, y - tiltDrag_->fromY, windowHeight());
+    }
+
+    void tiltDragEnded() {
+        if (!tiltDrag_) return;
+        tiltDrag_.reset();
+        tilt_.releasePointer();
+        note("right button let go");
+    }
+
+    double windowHeight() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return h;
     }
 
     static void holdModifier(unsigned& keys, unsigned bit, bool down) {
@@ -453,6 +492,11 @@ class WindowSession {
     WindowShake shake_;
     WindowTilt::Reading reading_;
     std::map<int, engine::Point> fingersDown_;
+    // Where the right button went down and where the pointer is now, in window units.
+    struct TiltDrag {
+        int fromX, fromY, x, y;
+    };
+    std::optional<TiltDrag> tiltDrag_;
     bool muted_ = false;
     bool overlayStale_ = false;
     unsigned shiftKeys_ = (SDL_GetModState() & KMOD_SHIFT) ? 1 : 0;

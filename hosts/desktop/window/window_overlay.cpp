@@ -58,6 +58,19 @@ void ring(SDL_Renderer* r, float cx, float cy, float radius, float thickness, SD
                        static_cast<int>(index.size()));
 }
 
+void thickLine(SDL_Renderer* r, engine::Point from, engine::Point to, float thickness,
+               SDL_Color c) {
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    const float length = std::hypot(dx, dy);
+    if (length < 1) return;
+    const float nx = -dy / length * thickness / 2, ny = dx / length * thickness / 2;
+    const SDL_Vertex v[] = {vertex(from.x + nx, from.y + ny, c),
+                            vertex(from.x - nx, from.y - ny, c), vertex(to.x + nx, to.y + ny, c),
+                            vertex(to.x - nx, to.y - ny, c)};
+    const int index[] = {0, 1, 2, 1, 3, 2};
+    SDL_RenderGeometry(r, nullptr, v, 4, index, 6);
+}
+
 void fillRect(SDL_Renderer* r, float x, float y, float w, float h, SDL_Color c) {
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
     const SDL_FRect rect{x, y, w, h};
@@ -89,6 +102,7 @@ void WindowOverlay::draw(const State& state, double now) {
         drawPaused(width, height, unit);
     } else {
         drawFingers(state.fingers, unit);
+        if (state.tiltDrag) drawTiltDrag(*state.tiltDrag, unit);
         if (state.attitude.shown) drawAttitude(state.attitude, unit);
     }
     if (state.muted) drawMuted(width, unit);
@@ -115,6 +129,13 @@ void WindowOverlay::drawAttitude(const Attitude& a, float unit) {
     } else {
         fillCircle(renderer_, dx, dy, 5 * unit, kGaugeDot);
     }
+}
+
+// The gauge's colours: a ring where the button went down and a line out to the pointer.
+void WindowOverlay::drawTiltDrag(const TiltDrag& drag, float unit) {
+    thickLine(renderer_, drag.from, drag.to, 1.5f * unit, kGaugeRing);
+    ring(renderer_, drag.from.x, drag.from.y, 5 * unit, 1.5f * unit, kGaugeRing);
+    fillCircle(renderer_, drag.to.x, drag.to.y, 3 * unit, kGaugeDot);
 }
 
 void WindowOverlay::drawFingers(const std::vector<engine::Point>& fingers, float unit) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,9 +19,10 @@ class FontCache;
 namespace desktop {
 
 // What the window draws over the game's picture for the person at the desk, never part of the
-// game: the attitude gauge while the device is not lying still and flat, circles where the
-// fingers the keyboard holds down touch, the muted mark, a dimmed "paused" cover while the
-// window has no focus, and short notes. Pixels are the renderer's output pixels.
+// game: the attitude gauge while the device is not lying still and flat, the stroke of a
+// right-button tilt, circles where the fingers the keyboard holds down touch, the muted mark, a
+// dimmed "paused" cover while the window has no focus, and short notes. Pixels are the
+// renderer's output pixels.
 class WindowOverlay {
   public:
     struct Attitude {
@@ -28,8 +30,13 @@ class WindowOverlay {
         double x = 0, y = 0, z = -1;  // g, as the game reads it
         bool shaking = false;
     };
+    // Where the right button went down and where the pointer leans the device to.
+    struct TiltDrag {
+        engine::Point from, to;
+    };
     struct State {
         Attitude attitude;
+        std::optional<TiltDrag> tiltDrag;
         std::vector<engine::Point> fingers;
         bool muted = false;
         bool paused = false;
@@ -50,6 +57,7 @@ class WindowOverlay {
 
   private:
     void drawAttitude(const Attitude& attitude, float unit);
+    void drawTiltDrag(const TiltDrag& drag, float unit);
     void drawFingers(const std::vector<engine::Point>& fingers, float unit);
     void drawPaused(int width, int height, float unit);
     void drawMuted(int width, float unit);

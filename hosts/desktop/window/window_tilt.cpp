@@ -17,15 +17,49 @@ void WindowTilt::setArrow(Arrow arrow, bool held) {
     held_[arrow] = held;
 }
 
-WindowTilt::Reading WindowTilt::target() const {
+WindowTilt::Lean WindowTilt::pointerLean(double dx, double dy, double windowHeight) {
+    const double distance = std::hypot(dx, dy);
+    const double full = windowHeight * kFullLeanWindowHeights;
+    if (distance <= kDeadZone || full <= kDeadZone) return {};
+    const double degrees =
+        kLeanDegrees * std::min(1.0, (distance - kDeadZone) / (full - kDeadZone));
+    return {degrees * dx / distance, -degrees * dy / distance};
+}
+
+void WindowTilt::setPointer(double dx, double dy, double windowHeight) {
+    pointer_ = pointerLean(dx, dy, windowHeight);
+}
+
+WindowTilt::Lean WindowTilt::totalLean() const {
     const double dx = (held_[Right] ? 1 : 0) - (held_[Left] ? 1 : 0);
     const double dy = (held_[Up] ? 1 : 0) - (held_[Down] ? 1 : 0);
+    const double arrows = std::hypot(dx, dy);
+    Lean total = pointer_;
+    if (arrows > 0) {
+        total.x += leanDegrees_ * dx / arrows;
+        total.y += leanDegrees_ * dy / arrows;
+    }
+    const double degrees = std::hypot(total.x, total.y);
+    if (degrees > kLeanDegrees) {
+        total.x *= kLeanDegrees / degrees;
+        total.y *= kLeanDegrees / degrees;
+    }
+    return total;
+}
+
+double WindowTilt::lean() const {
+    const Lean total = totalLean();
+    return std::hypot(total.x, total.y);
+}
+
+WindowTilt::Reading WindowTilt::target() const {
+    const Lean total = totalLean();
     // The lean direction without its part along the resting gravity, so it turns that vector.
-    const double along = dx * rest_.x + dy * rest_.y;
-    Reading side{dx - along * rest_.x, dy - along * rest_.y, -along * rest_.z};
+    const double along = total.x * rest_.x + total.y * rest_.y;
+    Reading side{total.x - along * rest_.x, total.y - along * rest_.y, -along * rest_.z};
     const double sideLength = length(side);
     if (sideLength < 1e-9) return rest_;
-    const double lean = leanDegrees_ * M_PI / 180;
+    const double lean = std::hypot(total.x, total.y) * M_PI / 180;
     const double c = std::cos(lean), s = std::sin(lean) / sideLength;
     return {rest_.x * c + side.x * s, rest_.y * c + side.y * s, rest_.z * c + side.z * s};
 }
