@@ -389,8 +389,9 @@ def right_drag_tilt(program):
             centre = (WINDOW[0] // 2, WINDOW[1] // 2)
             game.move(*centre)
             game.xdotool("mousedown", "3")
-            # Half of the full lean's reach down and to the right, then as far up and to the left.
-            reach = WINDOW[1] // 3 // 2
+            # Half of the full lean's reach (a third of the window's height, past a dead zone of
+            # 4 pixels) down and to the right, then as far up and to the left: 30 degrees.
+            reach = round((WINDOW[1] / 3 + 4) / 2 / math.sqrt(2))
             for (dx, dy), side, sign in (((reach, reach), "lower right", (1, -1)),
                                          ((-reach, -reach), "upper left", (-1, 1))):
                 game.move(centre[0] + dx, centre[1] + dy)
@@ -398,12 +399,12 @@ def right_drag_tilt(program):
                 game.wait_picture(f"the gauge's dot to the {side}",
                                   lambda p: p.count(quarters[side], dot) > 40 and
                                   all(p.count(box, dot) == 0 for box in others))
-                wait_for(f"a reading leaning to the {side} in the recording",
-                         lambda: all(s * v > 0.3 for s, v in zip(sign, last_reading(recording))))
-                x, y, _ = last_reading(recording)
-                # Half the reach: about 30 degrees, split between x and y.
-                if not 0.3 < math.hypot(x, y) < 0.6:
-                    raise Failure(f"half the reach leans the device by {math.hypot(x, y):.2f} g")
+
+                def leaning():
+                    x, y, z = last_reading(recording)
+                    return (sign[0] * x > 0 and sign[1] * y > 0 and abs(abs(x) - abs(y)) < 1e-3
+                            and abs(math.hypot(x, y) - 0.5) < 0.01)
+                wait_for(f"a reading leaning 30 degrees to the {side} in the recording", leaning)
                 game.keep_picture(f"right_drag_{side.replace(' ', '_')}.png")
             game.xdotool("mouseup", "3")
             game.wait_picture("the gauge gone once the button is let go",
