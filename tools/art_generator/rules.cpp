@@ -1,6 +1,7 @@
 // howto.png: the rules in a few lines with small pictures, and the desktop's keys.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "drawings.h"
 
@@ -115,6 +116,85 @@ void picture(cairo_t* cr, int which, double x, double y, double s) {
     }
 }
 
+// One key of the desktop and what it does: a light chip with the key, the words beside it.
+struct Key {
+    const char* key;
+    const char* does;
+    bool wide;  // the words need the whole width of the box
+};
+
+// The keys in the groups a player thinks of: the fingers, the device, the window.
+struct KeyGroup {
+    const char* name;
+    std::vector<Key> keys;
+};
+
+const KeyGroup kKeyGroups[] = {
+    {"指",
+     {{"クリック", "指でさわる・なぞる", false},
+      {"Shift＋クリック", "指を置いたままに", false},
+      {"Space", "Shiftの指を同時に", false},
+      {"T", "ほんの一瞬のタップ", false},
+      {"Ctrl＋ドラッグ", "2本の指でピンチ", false},
+      {"ホイール", "ピンチ", false}}},
+    {"端末",
+     {{"矢印キー", "その向きへかたむける（2つ同時でななめ：←＋↓で左下）", true},
+      {"右ドラッグ", "マウスの方へかたむける（はなすと元どおり）", true},
+      {"U / F", "さかさま / 水平", false},
+      {"S", "ふる", false}}},
+    {"ウィンドウ",
+     {{"Esc", "もどる", false},
+      {"M", "音を消す / 出す", false},
+      {"F11", "全画面", false},
+      {"F12", "画面をほぞん", false}}},
+};
+
+constexpr double kKeyRow = 19;
+constexpr double kKeyChipW = 66, kKeyChipH = 16;
+constexpr double kKeyText = 9;
+constexpr double kGroupLine = 12;
+
+void keyChip(cairo_t* cr, const Key& k, double x, double y, double wordsWidth) {
+    roundRect(cr, x, y, kKeyChipW, kKeyChipH, 4);
+    flat(cr, rgb(0xf6f3e8), 1, rgb(0x9a9aaa));
+    centredText(cr, k.key, x + kKeyChipW / 2, y + kKeyChipH / 2, kKeyText, kKeyChipW - 6, kInk);
+    centredText(cr, k.does, x + kKeyChipW + 4 + wordsWidth / 2, y + kKeyChipH / 2, kKeyText,
+                wordsWidth, rgb(0xffffff));
+}
+
+// Returns the height the keys took.
+double drawKeys(cairo_t* cr, double left, double top, double width) {
+    const double half = width / 2;
+    double y = top;
+    for (const KeyGroup& group : kKeyGroups) {
+        const Rgb label = rgb(0x9fd8ff);
+        centredText(cr, group.name, left + width / 2, y + kGroupLine / 2, 8.5, 80, label);
+        cairo_set_line_width(cr, 0.6);
+        setColour(cr, label, 0.6);
+        for (double side : {left + 4, left + width / 2 + 30}) {
+            cairo_move_to(cr, side, y + kGroupLine / 2);
+            cairo_line_to(cr, side + width / 2 - 34, y + kGroupLine / 2);
+        }
+        cairo_stroke(cr);
+        y += kGroupLine;
+        int column = 0;
+        for (const Key& k : group.keys) {
+            if (k.wide) {
+                if (column == 1) y += kKeyRow;
+                keyChip(cr, k, left, y, width - kKeyChipW - 8);
+                y += kKeyRow;
+                column = 0;
+                continue;
+            }
+            keyChip(cr, k, left + column * half, y, half - kKeyChipW - 8);
+            if (column == 1) y += kKeyRow;
+            column = 1 - column;
+        }
+        if (column == 1) y += kKeyRow;
+    }
+    return y - top;
+}
+
 }  // namespace
 
 void drawRules(cairo_t* cr, double w, double h) {
@@ -126,10 +206,10 @@ void drawRules(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
 
-    roundRect(cr, 60, 10, 200, 36, 18);
+    roundRect(cr, 70, 7, 180, 30, 15);
     flat(cr, kAccent, 2, rgb(0xffffff));
-    centredText(cr, "あそびかた", 160, 28, 20, 180, rgb(0xffffff));
-    centredText(cr, "勇者をたおす方法を見つけよう！", 160, 60, 14, 296, kInk);
+    centredText(cr, "あそびかた", 160, 22, 17, 160, rgb(0xffffff));
+    centredText(cr, "勇者をたおす方法を見つけよう！", 160, 50, 12, 296, kInk);
 
     struct Rule {
         const char* line1;
@@ -141,47 +221,32 @@ void drawRules(cairo_t* cr, double w, double h) {
         {"ピンチ", "つまむ・ひろげる"},     {"何本もの指", "同時におさえる"},
         {"アイテム", "バーから選んで使う"},
     };
-    const double cellW = 148, cellH = 56, left = 8, top = 76;
+    const double cellW = 148, cellH = 42, left = 8, top = 62, gap = 4;
     for (int i = 0; i < 7; ++i) {
-        const double x = left + (i % 2) * (cellW + 8), y = top + (i / 2) * (cellH + 6);
-        roundRect(cr, x, y, cellW, cellH, 10);
+        const double x = left + (i % 2) * (cellW + 8), y = top + (i / 2) * (cellH + gap);
+        roundRect(cr, x, y, cellW, cellH, 9);
         flat(cr, rgb(0xffffff), 1.5, rgb(0xe0c090));
-        picture(cr, i, x + 28, y + cellH / 2, 44);
-        centredText(cr, rules[i].line1, x + 96, y + 19, 13, 92, kAccent);
-        centredText(cr, rules[i].line2, x + 96, y + 39, 10, 92, kInk);
+        picture(cr, i, x + 26, y + cellH / 2, 36);
+        centredText(cr, rules[i].line1, x + 96, y + 14, 12, 92, kAccent);
+        centredText(cr, rules[i].line2, x + 96, y + 30, 9.5, 92, kInk);
     }
     // The eighth cell: what wins.
     {
-        const double x = left + cellW + 8, y = top + 3 * (cellH + 6);
-        roundRect(cr, x, y, cellW, cellH, 10);
+        const double x = left + cellW + 8, y = top + 3 * (cellH + gap);
+        roundRect(cr, x, y, cellW, cellH, 9);
         flat(cr, rgb(0xfff2a0), 1.5, rgb(0xf4c542));
-        centredText(cr, "勇者をたおせば", x + cellW / 2, y + 19, 13, cellW - 12, kInk);
-        centredText(cr, "クリア！", x + cellW / 2, y + 39, 15, cellW - 12, kAccent);
+        centredText(cr, "勇者をたおせば", x + cellW / 2, y + 14, 12, cellW - 12, kInk);
+        centredText(cr, "クリア！", x + cellW / 2, y + 30, 14, cellW - 12, kAccent);
     }
 
-    // The desktop's keys.
-    const double keysTop = top + 4 * (cellH + 6) + 2;
-    roundRect(cr, 8, keysTop, w - 16, 130, 10);
+    // The desktop's keys, every one a stage needs.
+    const double keysTop = top + 4 * (cellH + gap) + 2;
+    const double keysBottom = h - 20;
+    roundRect(cr, 6, keysTop, w - 12, keysBottom - keysTop, 9);
     flat(cr, rgb(0x2a3550), 1.5, rgb(0xffffff));
-    centredText(cr, "パソコンでは", 160, keysTop + 13, 12, 200, rgb(0xffe27a));
-    const char* keys[][2] = {
-        {"マウス", "指でさわる"},
-        {"Shift＋クリック", "指をもう1本"},
-        {"Ctrl＋ドラッグ", "ピンチ"},
-        {"矢印キー", "かたむける"},
-        {"U / F", "さかさま / 水平"},
-        {"S", "ふる"},
-        {"Esc", "もどる"},
-        {"F12", "画面をほぞん"},
-    };
-    for (int i = 0; i < 8; ++i) {
-        const double x = 16 + (i % 2) * 148, y = keysTop + 28 + (i / 2) * 25;
-        roundRect(cr, x, y, 70, 19, 5);
-        flat(cr, rgb(0xf6f3e8), 1, rgb(0x9a9aaa));
-        centredText(cr, keys[i][0], x + 35, y + 9.5, 10, 64, kInk);
-        centredText(cr, keys[i][1], x + 110, y + 9.5, 10, 74, rgb(0xffffff));
-    }
-    centredText(cr, "画面をタップしてはじめる", 160, h - 12, 12, 280, kInk);
+    centredText(cr, "パソコンでは", 160, keysTop + 10, 10.5, 200, rgb(0xffe27a));
+    drawKeys(cr, 12, keysTop + 18, w - 24);
+    centredText(cr, "画面をタップしてはじめる", 160, h - 9.5, 11, 280, kInk);
 }
 
 }  // namespace art
