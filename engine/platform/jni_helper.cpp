@@ -1,6 +1,7 @@
 #include "engine/platform/jni_helper.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -47,6 +48,17 @@ uint32_t decodeUtf8(const std::string& s, size_t& i) {
     if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
     return cp;
 }
+// A JDK's jni.h takes the environment as void**, the standalone one a desktop build may use
+// (Android's) as JNIEnv**.
+template <typename Vm>
+jint attachCurrentThread(Vm* vm, JNIEnv** env) {
+    if constexpr (std::is_invocable_v<decltype(&Vm::AttachCurrentThread), Vm*, JNIEnv**, void*>) {
+        return vm->AttachCurrentThread(env, nullptr);
+    } else {
+        return vm->AttachCurrentThread(reinterpret_cast<void**>(env), nullptr);
+    }
+}
+
 }  // namespace
 
 void JniHelper::setJavaVM(JavaVM* vm) {
@@ -61,9 +73,7 @@ JNIEnv* JniHelper::getEnv() {
     JNIEnv* env = nullptr;
     const jint status = g_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4);
     if (status == JNI_OK) return env;
-    if (status == JNI_EDETACHED &&
-        g_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK)
-        return env;
+    if (status == JNI_EDETACHED && attachCurrentThread(g_vm, &env) == JNI_OK) return env;
     return nullptr;
 }
 
