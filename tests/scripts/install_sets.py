@@ -9,7 +9,7 @@ import subprocess
 import sys
 
 # What only the tests, the benchmarks and the fuzzers use: a JDK, GoogleTest, Benchmark, the
-# window tests' X tools and ImageMagick, clang and its runtime, git.
+# window tests' X tools and ImageMagick, clang and its runtime, ThreadSanitizer's runtime, git.
 TEST_ONLY = [r"openjdk-.*", r"default-jdk.*", r"libgtest-dev", r"libgmock-dev", r"googletest",
              r"libbenchmark-dev", r"xvfb", r"xauth", r"xdotool", r"x11-utils", r"imagemagick.*",
              r"openbox", r"clang.*", r"libclang-rt-.*", r"libtsan.*", r"git"]
