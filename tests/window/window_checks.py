@@ -420,8 +420,8 @@ def right_drag_tilt(program):
         replays_the_same(program, recording, played, ["--stage", "2"])
 
 
-def play_by_right_drag(program, stage, plan, clear_seconds):
-    """Plays `stage` in the window with `plan(game)` and replays the recording headless."""
+def play_by_right_drag(program, stage, plan):
+    """Plays `stage` in the window with `plan(game, recording)` and replays the recording."""
     with Display() as d:
         recording = os.path.join(d.dir, "session.play")
         flags = ["--stage", str(stage)]
@@ -429,10 +429,11 @@ def play_by_right_drag(program, stage, plan, clear_seconds):
                                  "--record", recording], ready=f"stage {stage} state 0 1")
         try:
             began = time.monotonic()
-            plan(game)
-            game.wait_log(f"stage {stage} state 1 ", clear_seconds)
-            print(f"stage {stage} solved in {time.monotonic() - began:.1f} s of the window's "
-                  f"time")
+            plan(game, recording)
+            game.wait_log(f"stage {stage} state 1 ")
+            solved = re.search(rf"^(\S+) stage {stage} state 1 ", game.log(), re.M).group(1)
+            print(f"stage {stage} solved {solved} s into the game, "
+                  f"{time.monotonic() - began:.1f} s of the window's time")
             game.keep_picture(f"stage{stage:02}_by_right_drag.png")
             game.quit()
         finally:
@@ -440,74 +441,106 @@ def play_by_right_drag(program, stage, plan, clear_seconds):
         replays_the_same(program, recording, game.log(), flags)
 
 
-class RightDrag:
-    """A stroke with the right button: down at one design point, over to another, held."""
+# The stages' box, where the heroes and the rock move: the screen above the item bar.
+PLAY_BOX = (0, 100, WINDOW[0], 830)
+STILL_CAPTURES = 3
+STILL_LONGEST = 60
 
-    def __init__(self, game):
+
+class RightDrag:
+    """Strokes with the right button, timed as a person times them: by what the game shows and
+    by the game's own frames (the recording counts them), never by the machine's speed."""
+
+    def __init__(self, game, recording):
         self.game = game
+        self.recording = recording
+
+    HELD = "# right button held"
 
     def hold(self, start, end):
-        self.game.move(*self.game.point(*start))
-        self.game.xdotool("mousedown", "3")
-        self.game.move(*self.game.point(*end))
+        """Down at `start` and over to `end` (pixels) at once; returns once the game took it."""
+        presses = read(self.recording).count(self.HELD)
+        self.game.move(*start)
+        self.game.xdotool("mousedown", "3", "mousemove", "--window", self.game.window, *end)
+        wait_for("the right button in the recording",
+                 lambda: read(self.recording).count(self.HELD) > presses, every=0.005)
 
     def let_go(self):
         self.game.xdotool("mouseup", "3")
 
-    def stroke(self, start, end, seconds, then=0.2):
-        """Held for `seconds`, then a pause of `then` before the next stroke."""
-        self.hold(start, end)
-        time.sleep(seconds)
-        self.let_go()
-        time.sleep(then)
+    def frames_held(self):
+        """Frames the game has played since the button last went down, as far as recorded."""
+        script = read(self.recording)
+        since = script[script.rfind(self.HELD):]
+        return sum(int(n) for n in re.findall(r"^frames (\d+)$", since, re.M))
 
-    def nudge(self, pixels, seconds):
-        """A few pixels away from where the button went down, let go after `seconds`."""
+    def until_still(self):
+        """Waits until the box looks the same in a few captures in a row, a second of the game
+        after the button went down at the earliest (before that nothing may have moved yet)."""
+        wait_for("a second of the stroke", lambda: self.frames_held() >= 60, STILL_LONGEST)
+        last, same = None, 0
+        deadline = time.monotonic() + STILL_LONGEST
+        while same < STILL_CAPTURES and time.monotonic() < deadline:
+            now = self.game.picture().crop(PLAY_BOX)
+            same = same + 1 if now == last else 0
+            last = now
+            time.sleep(0.2)
+
+    def level(self):
+        """Waits until the device lies flat again, as the recording gives its reading."""
+        wait_for("the device lying flat", lambda: last_reading(self.recording) == (0, 0, -1))
+
+    def stroke_until_still(self, start, end):
+        self.hold(self.game.point(*start), self.game.point(*end))
+        self.until_still()
+        self.let_go()
+
+    def nudge(self, pixels, frames):
+        """A few pixels from where the button went down, let go after that many frames."""
         x, y = self.game.point(160, 240)
-        self.game.move(x, y)
-        self.game.xdotool("mousedown", "3")
-        self.game.move(x + pixels[0], y + pixels[1])
-        time.sleep(seconds)
-        self.game.xdotool("mouseup", "3")
+        self.hold((x, y), (x + pixels[0], y + pixels[1]))
+        wait_for(f"{frames} frames of the nudge", lambda: self.frames_held() >= frames,
+                 every=0.005)
+        self.let_go()
 
 
 def stage02_by_right_drag(program):
     """The ball rolls once the device leans to the lower left for three seconds."""
-    def plan(game):
-        drag = RightDrag(game)
-        drag.hold((160, 240), (40, 120))
-        game.wait_log("sound se_ironball loop")
+    def plan(game, recording):
+        drag = RightDrag(game, recording)
+        drag.hold(game.point(160, 240), game.point(40, 120))
+        game.wait_log("sound se_ironball loop", 120)
         drag.let_go()
-    play_by_right_drag(program, 2, plan, WAIT_SECONDS)
+    play_by_right_drag(program, 2, plan)
 
 
 def stage24_by_right_drag(program):
     """All the heroes into the lower-left corner, and from there a drag to the hole; again."""
-    def plan(game):
-        drag = RightDrag(game)
+    def plan(game, recording):
+        drag = RightDrag(game, recording)
         for _ in range(12):
-            # Held until the heroes lie still: the last ones roll up and down the wall a while.
-            drag.stroke((160, 240), (40, 120), 5.5)
-            drag.stroke((16, 16), (160, 188), 2)
+            # Each held until the heroes lie still: the last ones roll up the wall a while.
+            drag.stroke_until_still((160, 240), (40, 120))
+            drag.stroke_until_still((16, 16), (160, 188))
             if "stage 24 state 1 2" in game.log():
                 return
-    play_by_right_drag(program, 24, plan, WAIT_SECONDS)
+    play_by_right_drag(program, 24, plan)
 
 
 def stage35_by_right_drag(program):
     """The rock into the lower-left corner, then nudged gently up: it drifts onto the switch."""
-    def plan(game):
-        drag = RightDrag(game)
+    def plan(game, recording):
+        drag = RightDrag(game, recording)
         for _ in range(3):
-            # Let go, the device levels again before the nudge.
-            drag.stroke((160, 240), (40, 120), 4, then=1)
-            drag.nudge((3, -20), 0.3)
+            drag.stroke_until_still((160, 240), (40, 120))
+            drag.level()
+            drag.nudge((3, -20), 18)  # 0.3 s of the game
             try:
-                game.wait_log("stage 35 state 1 2", 20)
+                game.wait_log("stage 35 state 1 2", 90)
                 return
             except Failure:
                 pass
-    play_by_right_drag(program, 35, plan, WAIT_SECONDS)
+    play_by_right_drag(program, 35, plan)
 
 
 def both_renderers(program):

@@ -62,6 +62,12 @@ class Picture:
                     n += 1
         return n
 
+    def crop(self, box):
+        """The bytes of the pixels inside `box`, row by row."""
+        x0, y0, x1, y1 = box
+        return b"".join(self.data[3 * (y * self.width + x0):3 * (y * self.width + x1)]
+                        for y in range(max(0, y0), min(self.height, y1)))
+
     def mean_brightness(self, box):
         x0, y0, x1, y1 = box
         total, n = 0, 0
