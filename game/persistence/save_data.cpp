@@ -96,35 +96,42 @@ void SaveData::flush() {
     if (m_sbUnsaved) saveText(m_sKnownText);
 }
 
-bool SaveData::currentText(std::string& text) {
-    if (m_sbUnsaved) {
-        text = m_sKnownText;
-        return true;
-    }
-    // Data that fails its signature is never read, even when the reset cannot be written. A file
-    // that is gone and cannot be made again (its folder removed) is no reason to forget it.
+std::string SaveData::currentText() {
+    if (m_sbUnsaved) return m_sKnownText;
+    // Data that fails its signature is never read: the store is reset, and while the folder
+    // refuses the reset the empty store stands in memory.
     if (testSignedFile(m_sFilePath, getSignatureFilePath()) || createXMLFile()) {
         std::vector<uint8_t> bytes;
         if (engine::FileUtils::shared().getFileData(m_sFilePath, bytes)) {
-            text.assign(bytes.begin(), bytes.end());
-            m_sKnownText = text;
+            m_sKnownText.assign(bytes.begin(), bytes.end());
             m_sbKnown = true;
-            return true;
+            return m_sKnownText;
         }
     } else if (isXMLFileExist()) {
-        return false;
+        return emptyDocumentText();
     }
-    if (!m_sbKnown) return false;
-    text = m_sKnownText;
-    return true;
+    // A file that is gone and cannot be made again (its folder removed), or cannot be read, is
+    // no reason to forget what was read or written last.
+    return m_sbKnown ? m_sKnownText : emptyDocumentText();
+}
+
+XMLDocument* SaveData::emptyDocument(XMLDocument& doc) {
+    doc.InsertEndChild(doc.NewDeclaration());
+    doc.InsertEndChild(doc.NewElement(kRootName));
+    return &doc;
+}
+
+std::string SaveData::emptyDocumentText() {
+    XMLDocument doc;
+    tinyxml2::XMLPrinter printer(nullptr, false);
+    emptyDocument(doc)->Print(&printer);
+    return printer.CStr();
 }
 
 bool SaveData::createXMLFile() {
     initXMLFilePath();
     XMLDocument doc;
-    doc.InsertEndChild(doc.NewDeclaration());
-    doc.InsertEndChild(doc.NewElement(kRootName));
-    return saveDocument(doc);
+    return saveDocument(*emptyDocument(doc));
 }
 
 XMLElement* SaveData::getXMLNodeForKey(const char* key, XMLElement** root,
@@ -132,12 +139,7 @@ XMLElement* SaveData::getXMLNodeForKey(const char* key, XMLElement** root,
     *root = nullptr;
     if (!key) return nullptr;
     *doc = std::make_unique<XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
-    std::string text;
-    // With no store at all nothing is handed out, so no set signs what failed its signature.
-    if (!currentText(text)) {
-        doc->reset();
-        return nullptr;
-    }
+    const std::string text = currentText();
     if (text.empty()) return nullptr;
     (*doc)->Parse(text.data(), text.size());
     *root = (*doc)->FirstChildElement();
@@ -188,11 +190,6 @@ void SaveData::setValueForKey(const char* key, const char* value) {
         element->InsertEndChild(doc->NewText(value));
     }
     // A document without a root has no place for the key, but is still rewritten and re-signed.
-    if (!doc) {
-        engine::logWarning("the save file %s could not be read or reset; %s was not saved",
-                           m_sFilePath.c_str(), key);
-        return;
-    }
     if (!saveDocument(*doc)) {
         keepUnsaved(*doc, key);
         return;

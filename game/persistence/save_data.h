@@ -11,11 +11,12 @@ class XMLElement;
 // The signed XML key-value store of the player's progress, "savedata.xml" in the writable
 // folder with its signature "." + that name beside it. No cache: every get and set verifies the
 // signature first (a file that fails is reset to empty) and every set rewrites and re-signs the
-// file. A folder that refuses a write loses nothing: the store is kept in memory, read from
-// there, and written out whole at the next set or flush that succeeds; one warning says so. The
-// last document read or written also stands in for a file that is gone and cannot be made again,
-// or cannot be read. Keys are
-// NUL-terminated; a null key reads the default and writes nothing. Main thread.
+// file. A folder that refuses a write loses nothing, whatever the store's state (even before its
+// first read, or while a reset is refused): the store is kept in memory, read from there, and
+// written out whole at the next set or flush that succeeds; one warning says so. The last
+// document read or written also stands in for a file that is gone and cannot be made again, or
+// cannot be read. Keys are NUL-terminated; a null key reads the default and writes nothing. Main
+// thread.
 class SaveData {
   public:
     // Fixes the file path on the first call; recreates the save file empty when it is missing,
@@ -69,9 +70,8 @@ class SaveData {
     SaveData();
     ~SaveData();
 
-    // The key's element or null. Hands out the parsed document (unless the key is null, or the
-    // file failed its signature and could not be reset) and its root element, null when there
-    // is none.
+    // The key's element or null. Hands out the parsed document (unless the key is null) and its
+    // root element, null when there is none.
     static tinyxml2::XMLElement* getXMLNodeForKey(const char* key, tinyxml2::XMLElement** root,
                                                   std::unique_ptr<tinyxml2::XMLDocument>* doc);
     static void setValueForKey(const char* key, const char* value);
@@ -83,8 +83,11 @@ class SaveData {
     // A refused write: the document waits in memory; the first refusal of a run of them warns.
     static void keepUnsaved(const tinyxml2::XMLDocument& doc, const char* key);
     // The store as it stands: the unsaved one in memory, else the file (reset when it fails its
-    // signature), else the last one known. False when there is none.
-    static bool currentText(std::string& text);
+    // signature, in memory when the reset is refused), else the last one known, else empty.
+    static std::string currentText();
+    // The declaration and the empty root, added to `doc`.
+    static tinyxml2::XMLDocument* emptyDocument(tinyxml2::XMLDocument& doc);
+    static std::string emptyDocumentText();
 
     static SaveData* m_spUserDefault;
     static std::string m_sFilePath;

@@ -231,3 +231,40 @@ TEST_F(RefusingFolder, AFolderMadeReadOnlyLosesNothing) {
     ASSERT_TRUE(readOnly(false));
     expectTheNextSaveStoresIt();
 }
+
+// The folder refuses before the store was ever read (a clear right after a --stage launch): the
+// value set is kept as well, on the store the file would have given.
+TEST_F(RefusingFolder, AValueSetBeforeTheFirstReadIsKept) {
+    const auto removeFolder = [this] { std::filesystem::remove_all(writableDir); };
+    const auto remakeFolder = [this] { std::filesystem::create_directory(writableDir); };
+    const auto refuseAt = [this](RefusingFileSystem::Step step) {
+        return [this, step] { refuse(step); };
+    };
+    const auto allowAgain = [this] { refuse(std::nullopt); };
+    const struct {
+        const char* where;
+        std::function<void()> refuse, allow;
+    } cases[] = {
+        {"the folder is removed", removeFolder, remakeFolder},
+        {"no file can be made in it", refuseAt(RefusingFileSystem::Step::Create), allowAgain},
+        {"the disk is full", refuseAt(RefusingFileSystem::Step::Write), allowAgain},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        relaunch();
+        std::filesystem::remove_all(writableDir);
+        std::filesystem::create_directory(writableDir);
+        c.refuse();
+
+        testing::internal::CaptureStderr();
+        SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 7);
+        const std::string warnings = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(warningsIn(warnings), 1u) << warnings;
+        EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 7);
+        c.allow();
+        SaveData::sharedSaveData()->flush();
+        relaunch();
+        EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 7);
+    }
+}

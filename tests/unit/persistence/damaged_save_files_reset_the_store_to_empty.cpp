@@ -155,18 +155,29 @@ TEST_F(DamagedSave, ADirectoryInPlaceOfEitherFileIsNoValidSave) {
 }
 
 // When the folder refuses the reset, the edited data must still not count: it is neither read
-// nor signed.
+// nor signed. The reset stands in memory, and so does what is set on it, until a write succeeds.
 TEST_F(DamagedSave, AnEditedFileThatCannotBeResetIsNeverVouchedFor) {
-    writeFile(savePath(), replaced(readFile(savePath()), ">12<", ">40<"));
+    const std::string edited = replaced(readFile(savePath()), ">12<", ">40<");
+    writeFile(savePath(), edited);
     SaveData* store = SaveData::sharedSaveData();
     {
         milkatos::test::RefusingFileSystem refusing(
             milkatos::test::RefusingFileSystem::Step::Create);
         milkatos::test::UsingFileSystem using_(refusing);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(store->getIntegerForKey("BoardStageProgress"), 0);
-        store->setIntegerForKey("BoardStageProgress", 13);
+        store->setIntegerForKey("BoardTimeAttack000", 4321);
+        EXPECT_EQ(store->getIntegerForKey("BoardTimeAttack000"), 4321);
+        EXPECT_EQ(store->getIntegerForKey("BoardStageProgress"), 0);
+        testing::internal::GetCapturedStderr();
     }
+    EXPECT_EQ(readFile(savePath()), edited);
     EXPECT_FALSE(FileSignature::testFileSignature(savePath(), saveSignaturePath()));
-    EXPECT_EQ(store->getIntegerForKey("BoardStageProgress"), 0);
+
+    store->flush();
     EXPECT_TRUE(FileSignature::testFileSignature(savePath(), saveSignaturePath()));
+    relaunch();
+    EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardTimeAttack000"), 4321);
+    EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 0);
+    EXPECT_FALSE(SaveData::sharedSaveData()->getBoolForKey("ending40"));
 }
