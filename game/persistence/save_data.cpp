@@ -115,6 +115,14 @@ std::string SaveData::currentText() {
     return m_sbKnown ? m_sKnownText : emptyDocumentText();
 }
 
+void SaveData::dropTextOutsideTheRoot(XMLDocument& doc) {
+    for (tinyxml2::XMLNode* node = doc.FirstChild(); node;) {
+        tinyxml2::XMLNode* next = node->NextSibling();
+        if (node->ToText()) doc.DeleteChild(node);
+        node = next;
+    }
+}
+
 XMLDocument* SaveData::emptyDocument(XMLDocument& doc) {
     doc.InsertEndChild(doc.NewDeclaration());
     doc.InsertEndChild(doc.NewElement(kRootName));
@@ -140,8 +148,16 @@ XMLElement* SaveData::getXMLNodeForKey(const char* key, XMLElement** root,
     if (!key) return nullptr;
     *doc = std::make_unique<XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
     const std::string text = currentText();
-    if (text.empty()) return nullptr;
-    (*doc)->Parse(text.data(), text.size());
+    if ((*doc)->Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS ||
+        !(*doc)->FirstChildElement()) {
+        // A signed file that holds no store (no XML, or no root element to hold a key) is reset
+        // as a bad signature is: otherwise every later set would rewrite it as it is, and drop
+        // its key.
+        createXMLFile();
+        (*doc)->Clear();
+        emptyDocument(**doc);
+    }
+    dropTextOutsideTheRoot(**doc);
     *root = (*doc)->FirstChildElement();
     if (!*root) return nullptr;
     for (XMLElement* node = (*root)->FirstChildElement(); node; node = node->NextSiblingElement()) {
@@ -179,17 +195,15 @@ void SaveData::setValueForKey(const char* key, const char* value) {
     std::unique_ptr<XMLDocument> doc;
     XMLElement* node = getXMLNodeForKey(key, &root, &doc);
     if (node) {
-        if (node->FirstChild()) {
-            node->FirstChild()->SetValue(value);
-        } else {
-            node->InsertEndChild(doc->NewText(value));
-        }
+        // The value is the element's whole content: whatever else it held (an element, a
+        // comment) goes.
+        node->DeleteChildren();
+        node->InsertEndChild(doc->NewText(value));
     } else if (root) {
         XMLElement* element = doc->NewElement(key);
         root->InsertEndChild(element);
         element->InsertEndChild(doc->NewText(value));
     }
-    // A document without a root has no place for the key, but is still rewritten and re-signed.
     if (!saveDocument(*doc)) {
         keepUnsaved(*doc, key);
         return;

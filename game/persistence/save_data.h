@@ -70,8 +70,8 @@ class SaveData {
     SaveData();
     ~SaveData();
 
-    // The key's element or null. Hands out the parsed document (unless the key is null) and its
-    // root element, null when there is none.
+    // The key's element or null. Hands out the parsed document and its root element (unless the
+    // key is null); a store that holds no root element is reset first.
     static tinyxml2::XMLElement* getXMLNodeForKey(const char* key, tinyxml2::XMLElement** root,
                                                   std::unique_ptr<tinyxml2::XMLDocument>* doc);
     static void setValueForKey(const char* key, const char* value);
@@ -85,6 +85,9 @@ class SaveData {
     // The store as it stands: the unsaved one in memory, else the file (reset when it fails its
     // signature, in memory when the reset is refused), else the last one known, else empty.
     static std::string currentText();
+    // Text beside the root holds nothing of the store, and the XML library cannot read back
+    // what it prints of text that ends a document.
+    static void dropTextOutsideTheRoot(tinyxml2::XMLDocument& doc);
     // The declaration and the empty root, added to `doc`.
     static tinyxml2::XMLDocument* emptyDocument(tinyxml2::XMLDocument& doc);
     static std::string emptyDocumentText();

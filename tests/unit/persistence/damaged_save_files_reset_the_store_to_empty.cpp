@@ -181,3 +181,39 @@ TEST_F(DamagedSave, AnEditedFileThatCannotBeResetIsNeverVouchedFor) {
     EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 0);
     EXPECT_FALSE(SaveData::sharedSaveData()->getBoolForKey("ending40"));
 }
+
+// A file whose signature holds but whose bytes are no store (no XML document, or one without a
+// root element to hold a key) is reset as a bad signature is, and the set that found it stores
+// its key; nothing else of the file is kept.
+TEST_F(DamagedSave, ASignedFileThatHoldsNoStoreIsResetAndTheSetKeepsItsKey) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } unreadable[] = {
+        {"an empty file", ""},
+        {"a document cut short", "<?xml version=\"1.0\"?>\n<saveDataRoot>\n    <ending40>tr"},
+        {"mismatched tags", "<saveDataRoot><ending40>true</BoardStageProgress></saveDataRoot>"},
+        {"no markup at all", "progress 12"},
+        {"a declaration alone", "<?xml version=\"1.0\"?>"},
+        {"a declaration and a comment", "<?xml version=\"1.0\"?><!--kept-->"},
+    };
+    for (const auto& file : unreadable) {
+        SCOPED_TRACE(file.what);
+        relaunch();
+        writeFile(savePath(), file.bytes);
+        FileSignature::writeFileSignature(savePath(), saveSignaturePath());
+        captureEvents();
+
+        SaveData::sharedSaveData()->setIntegerForKey("BoardTimeAttack000", 4321);
+
+        EXPECT_EQ(events, std::vector<std::string>{"0.000 save BoardTimeAttack000 4321"});
+        EXPECT_EQ(readFile(savePath()),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<saveDataRoot>\n"
+                  "    <BoardTimeAttack000>4321</BoardTimeAttack000>\n</saveDataRoot>\n");
+        EXPECT_TRUE(FileSignature::testFileSignature(savePath(), saveSignaturePath()));
+        relaunch();
+        EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardTimeAttack000"), 4321);
+        SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 3);
+        EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 3);
+    }
+}

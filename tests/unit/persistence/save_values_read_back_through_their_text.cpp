@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "game/persistence/file_signature.h"
 #include "unit/persistence/persistence_test.h"
 
 class SaveValues : public PersistenceTest {
@@ -106,4 +107,55 @@ TEST_F(SaveValues, ANullKeyReadsTheDefaultAndTouchesNoFile) {
     EXPECT_EQ(store->getIntegerForKey(nullptr, 9), 9);
     EXPECT_EQ(store->getStringForKey(nullptr, "d"), "d");
     EXPECT_EQ(readFile(savePath()), data);
+}
+
+// Whatever a signed key element held besides its text, a set leaves the value as its whole
+// content, in a file that is still well-formed and reads back the value at the next launch.
+TEST_F(SaveValues, ASetReplacesEverythingTheKeysElementHeld) {
+    const struct {
+        const char* what;
+        std::string content;
+    } held[] = {
+        {"a child element", "<x>1</x>"},
+        {"a child element before text", "<x/>12"},
+        {"a comment", "<!--note-->12"},
+        {"text between elements", "1<x/>2<y>3</y>"},
+    };
+    for (const auto& element : held) {
+        SCOPED_TRACE(element.what);
+        relaunch();
+        writeFile(savePath(),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<saveDataRoot>\n"
+                  "    <BoardStageProgress>" +
+                      element.content +
+                      "</BoardStageProgress>\n    <ending40>true</ending40>\n"
+                      "</saveDataRoot>\n");
+        FileSignature::writeFileSignature(savePath(), saveSignaturePath());
+
+        SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 13);
+
+        EXPECT_EQ(readFile(savePath()),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<saveDataRoot>\n"
+                  "    <BoardStageProgress>13</BoardStageProgress>\n"
+                  "    <ending40>true</ending40>\n</saveDataRoot>\n");
+        relaunch();
+        EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 13);
+        EXPECT_TRUE(SaveData::sharedSaveData()->getBoolForKey("ending40"));
+    }
+}
+
+// The XML library reads text after the root when a stray closing tag follows it, but cannot read
+// back what it prints of it (text that ends the document); such text holds nothing of the store
+// and is not written again.
+TEST_F(SaveValues, TextOutsideTheRootIsNotWrittenBack) {
+    writeFile(savePath(),
+              "before\n<saveDataRoot>\n    <ending40>true</ending40>\n</saveDataRoot>"
+              "\n after</stray>");
+    FileSignature::writeFileSignature(savePath(), saveSignaturePath());
+
+    SaveData::sharedSaveData()->setIntegerForKey("BoardStageProgress", 13);
+
+    EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 13);
+    EXPECT_TRUE(SaveData::sharedSaveData()->getBoolForKey("ending40"));
+    EXPECT_EQ(readFile(savePath()).find("after"), std::string::npos);
 }
