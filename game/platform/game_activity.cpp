@@ -1,5 +1,7 @@
 #include "game/platform/game_activity.h"
 
+#include <climits>
+
 #include "engine/data/user_default.h"
 #include "game/platform/java_bridge.h"
 
@@ -43,7 +45,9 @@ void GameActivity::openFacebookPost(const char* text, const char* extra) {
 void GameActivity::requestReview(int threshold, bool enabled, const char* title, const char*) {
     if (!enabled || reviewAnswered()) return;
     engine::UserDefault& defaults = engine::UserDefault::shared();
-    const int count = defaults.getIntegerForKey("RequestReview.clearCount", 0) + 1;
+    // A stored count at the top of int (edited, or carried from an old device) stays there.
+    const int stored = defaults.getIntegerForKey("RequestReview.clearCount", 0);
+    const int count = stored == INT_MAX ? stored : stored + 1;
     defaults.setIntegerForKey("RequestReview.clearCount", count);
     if (count < threshold) return;
     JavaBridge::callVoid(kClassName, "openReviewDialog", kOneString, {JavaArg::string(title)});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/data/user_default.h"
 #include "game/platform/game_activity.h"
 #include "support/engine_fixture.h"
@@ -55,6 +57,15 @@ TEST_F(ReviewRequests, ThresholdDelaysTheDialogAndDisabledDoesNothing) {
     GameActivity::requestReview(3, true, "title", "pkg");
     EXPECT_EQ(reviewDialogs(), 1);
     EXPECT_EQ(clearCount(), 3);
+}
+
+// A count at the top of int (an edited file, or one from an old device) neither overflows nor
+// wraps round below the threshold: the dialog keeps coming.
+TEST_F(ReviewRequests, TheCountStopsAtTheTopOfInt) {
+    engine::UserDefault::shared().setIntegerForKey("RequestReview.clearCount", INT_MAX - 1);
+    for (int clear = 0; clear < 3; ++clear) GameActivity::requestReview(5, true, "title", "pkg");
+    EXPECT_EQ(clearCount(), INT_MAX);
+    EXPECT_EQ(reviewDialogs(), 3);
 }
 
 TEST_F(ReviewRequests, PostsPassNullExtrasAsEmptyStrings) {
