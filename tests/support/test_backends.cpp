@@ -14,7 +14,7 @@ void installTestBackends() {
     if (g_renderer) return;
     g_renderer = new engine::NullRenderer();
     engine::Renderer::setCurrent(g_renderer);
-    auto audio = std::make_unique<engine::NullAudio>();
+    auto audio = std::make_unique<engine::NullAudio>(engine::NullAudio::Calls::Kept);
     g_audio = audio.get();
     engine::SoundEngine::shared().setBackend(std::move(audio));
 }

@@ -4,17 +4,21 @@
 
 namespace engine {
 
+void NullAudio::record(const char* what, unsigned id, const std::string& path) {
+    if (keepsCalls_) calls_.push_back({what, id, path});
+}
+
 void NullAudio::preload(const std::string& fullPath) {
-    calls_.push_back({"preload", 0, fullPath});
+    record("preload", 0, fullPath);
 }
 
 void NullAudio::play(unsigned id, const std::string& fullPath, bool loop) {
-    calls_.push_back({loop ? "loop" : "play", id, fullPath});
+    record(loop ? "loop" : "play", id, fullPath);
     if (loop) looping_.push_back(id);
 }
 
 void NullAudio::stop(unsigned id) {
-    calls_.push_back({"stop", id, {}});
+    record("stop", id, {});
     std::erase(looping_, id);
 }
 
@@ -24,14 +28,14 @@ bool NullAudio::isPlaying(unsigned id) const {
 }
 
 void NullAudio::pauseAll() {
-    calls_.push_back({"pause", 0, {}});
+    record("pause", 0, {});
 }
 void NullAudio::resumeAll() {
-    calls_.push_back({"resume", 0, {}});
+    record("resume", 0, {});
 }
 
 void NullAudio::stopAll() {
-    calls_.push_back({"stopAll", 0, {}});
+    record("stopAll", 0, {});
     looping_.clear();
 }
 
