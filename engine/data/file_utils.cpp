@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
+
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
@@ -27,6 +30,14 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 }
 
 void FileUtils::setWritablePath(const std::string& folder) {
+    if (folder.empty()) {
+        if (writablePath_.empty()) {
+            logWarning("no save folder was given; nothing is saved until one is");
+        } else {
+            logWarning("no save folder was given; the saves stay in %s", writablePath_.c_str());
+        }
+        return;
+    }
     writablePath_ = withSeparator(folder);
 }
 
@@ -49,24 +60,28 @@ bool FileUtils::isFileExist(const std::string& path) const {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool FileUtils::getFileData(const std::string& path, std::vector<uint8_t>& out) const {
+bool FileUtils::getFileData(const std::string& path, std::vector<uint8_t>& out,
+                            size_t maxBytes) const {
     out.clear();
     if (!isFileExist(path)) return false;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     uint8_t buffer[16384];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        out.insert(out.end(), buffer, buffer + n);
-    const bool ok = !std::ferror(f);
+    bool ok = true;
+    while (ok && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+        ok = n <= maxBytes - std::min(maxBytes, out.size());
+        if (ok) out.insert(out.end(), buffer, buffer + n);
+    }
+    ok = ok && !std::ferror(f);
     std::fclose(f);
     if (!ok) out.clear();
     return ok;
 }
 
-bool FileUtils::getFileText(const std::string& path, std::string& out) const {
+bool FileUtils::getFileText(const std::string& path, std::string& out, size_t maxBytes) const {
     std::vector<uint8_t> data;
-    if (!getFileData(path, data)) {
+    if (!getFileData(path, data, maxBytes)) {
         out.clear();
         return false;
     }

@@ -11,6 +11,8 @@ namespace engine {
 class FileUtils {
   public:
     static FileUtils& shared();
+    // As at the start: no resource root, no search paths, no writable folder.
+    void reset() { *this = FileUtils(); }
 
     void setResourceRoot(const std::string& folder);
     const std::string& getResourceRoot() const { return resourceRoot_; }
@@ -23,20 +25,26 @@ class FileUtils {
     // is returned, so callers still get a name to report.
     std::string fullPathForFilename(const std::string& name) const;
 
-    // Always ends in a separator.
+    // The folder the stores save into. Ends in a separator; empty until a folder is given, and
+    // while it is the stores keep everything in memory and write nothing.
     const std::string& getWritablePath() const { return writablePath_; }
+    bool hasWritablePath() const { return !writablePath_.empty(); }
+    // An empty name is refused with a warning (it would have meant the working folder): the
+    // folder given before, if any, stays.
     void setWritablePath(const std::string& folder);
 
     bool isFileExist(const std::string& path) const;
-    // The whole file; false (and `out` empty) when it cannot be read.
-    bool getFileData(const std::string& path, std::vector<uint8_t>& out) const;
+    // The whole file; false (and `out` empty) when it cannot be read or holds more than
+    // `maxBytes`.
+    bool getFileData(const std::string& path, std::vector<uint8_t>& out,
+                     size_t maxBytes = SIZE_MAX) const;
     // The same as text.
-    bool getFileText(const std::string& path, std::string& out) const;
+    bool getFileText(const std::string& path, std::string& out, size_t maxBytes = SIZE_MAX) const;
 
   private:
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
-    std::string writablePath_ = "./";
+    std::string writablePath_;
 };
 
 }  // namespace engine

@@ -16,7 +16,8 @@ UserDefault& UserDefault::shared() {
 }
 
 std::string UserDefault::filePath() {
-    return FileUtils::shared().getWritablePath() + "UserDefault.xml";
+    const FileUtils& files = FileUtils::shared();
+    return files.hasWritablePath() ? files.getWritablePath() + "UserDefault.xml" : std::string();
 }
 
 Dictionary& UserDefault::values() {
@@ -29,6 +30,7 @@ void UserDefault::load(const std::string& path) {
     loadedFrom_ = path;
     dirty_ = false;
     values_ = engine::create<Dictionary>();
+    if (path.empty()) return;
     // What a flush killed before its rename left behind.
     for (const std::string& staged : stagedFilesFor(path)) discardStagedFile(staged);
     FileUtils& files = FileUtils::shared();
@@ -84,6 +86,10 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 bool UserDefault::flush() {
     Dictionary& current = values();
     if (!dirty_) return true;
+    if (loadedFrom_.empty()) {
+        logWarning("there is no save folder; the settings are kept in memory until one is given");
+        return false;
+    }
     if (!current.writeToFile(loadedFrom_)) {
         logWarning("could not write the settings file %s", loadedFrom_.c_str());
         return false;

@@ -31,7 +31,8 @@ class UserDefault {
     // Forgets the values held in memory, unflushed sets included; the next call reads the file.
     void reset();
 
-    // The file in the current writable folder.
+    // The file in the current writable folder; empty while there is none (the values then live in
+    // memory only).
     static std::string filePath();
 
   private:

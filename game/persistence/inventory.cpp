@@ -73,7 +73,7 @@ std::string Inventory::signatureFilePath() const {
 
 void Inventory::load() {
     committed_ = nullptr;
-    if (recoverSignedFile(inventoryFilePath(), signatureFilePath())) {
+    if (hasFolder() && recoverSignedFile(inventoryFilePath(), signatureFilePath())) {
         committed_ = inventoryShapeOf(Dictionary::createWithContentsOfFile(inventoryFilePath()));
     }
     if (!committed_) committed_ = Dictionary::create();
@@ -84,14 +84,21 @@ void Inventory::save() {
     if (!instanceMode_) _save();
 }
 
+bool Inventory::hasFolder() const {
+    return engine::FileUtils::shared().hasWritablePath();
+}
+
 bool Inventory::_save() {
     std::string text;
     if (!engine::formatPropertyList(*committed_, text)) return false;
-    if (writeSignedFile(inventoryFilePath(), signatureFilePath(), text)) {
+    if (hasFolder() && writeSignedFile(inventoryFilePath(), signatureFilePath(), text)) {
         unsaved_ = false;
         return true;
     }
-    if (!unsaved_) {
+    if (!unsaved_ && !hasFolder()) {
+        engine::logWarning(
+            "there is no save folder; the items are kept in memory until one is given");
+    } else if (!unsaved_) {
         engine::logWarning(
             "the inventory file %s could not be written; the items are kept in memory until a "
             "save succeeds",

@@ -53,6 +53,8 @@ class Inventory {
 
   private:
     Inventory() = default;
+    // Without a writable folder nothing is read or written; the items live in memory.
+    bool hasFolder() const;
 
     static Inventory* _inventory;
 

@@ -18,6 +18,7 @@ using tinyxml2::XMLElement;
 
 SaveData* SaveData::m_spUserDefault = nullptr;
 std::string SaveData::m_sFilePath;
+std::string SaveData::m_sSignaturePath;
 bool SaveData::m_sbIsFilePathInitialized = false;
 std::string SaveData::m_sKnownText;
 bool SaveData::m_sbKnown = false;
@@ -48,6 +49,7 @@ void SaveData::purgeSharedSaveData() {
 void SaveData::purge() {
     purgeSharedSaveData();
     m_sFilePath.clear();
+    m_sSignaturePath.clear();
     m_sbIsFilePathInitialized = false;
     m_sKnownText.clear();
     m_sbKnown = false;
@@ -56,6 +58,7 @@ void SaveData::purge() {
 
 bool SaveData::isXMLFileExist() {
     initXMLFilePath();
+    if (!m_sbIsFilePathInitialized) return false;
     FILE* file = std::fopen(m_sFilePath.c_str(), "rb");
     if (!file) return false;
     std::fclose(file);
@@ -63,8 +66,11 @@ bool SaveData::isXMLFileExist() {
 }
 
 void SaveData::initXMLFilePath() {
-    if (m_sbIsFilePathInitialized) return;
-    m_sFilePath = engine::FileUtils::shared().getWritablePath() + kFileName;
+    const engine::FileUtils& files = engine::FileUtils::shared();
+    // With no folder yet the store lives in memory; the first folder given is its place.
+    if (m_sbIsFilePathInitialized || !files.hasWritablePath()) return;
+    m_sFilePath = files.getWritablePath() + kFileName;
+    m_sSignaturePath = files.getWritablePath() + "." + kFileName;
     m_sbIsFilePathInitialized = true;
     // The launch finishes what a killed write left half done.
     recoverSignedFile(m_sFilePath, getSignatureFilePath());
@@ -75,7 +81,7 @@ const std::string& SaveData::getXMLFilePath() {
 }
 
 std::string SaveData::getSignatureFilePath() {
-    return engine::FileUtils::shared().getWritablePath() + "." + kFileName;
+    return m_sSignaturePath;
 }
 
 bool SaveData::saveDocument(const XMLDocument& doc) {
@@ -85,6 +91,8 @@ bool SaveData::saveDocument(const XMLDocument& doc) {
 }
 
 bool SaveData::saveText(const std::string& text) {
+    initXMLFilePath();
+    if (!m_sbIsFilePathInitialized) return false;
     if (!writeSignedFile(m_sFilePath, getSignatureFilePath(), text)) return false;
     m_sKnownText = text;
     m_sbKnown = true;
@@ -97,7 +105,9 @@ void SaveData::flush() {
 }
 
 std::string SaveData::currentText() {
-    if (m_sbUnsaved) return m_sKnownText;
+    initXMLFilePath();
+    if (m_sbUnsaved || !m_sbIsFilePathInitialized)
+        return m_sbKnown ? m_sKnownText : emptyDocumentText();
     // Data that fails its signature is never read: the store is reset, and while the folder
     // refuses the reset the empty store stands in memory.
     if (testSignedFile(m_sFilePath, getSignatureFilePath()) || createXMLFile()) {
@@ -176,7 +186,11 @@ bool SaveData::getTextForKey(const char* key, std::string& text) {
 }
 
 void SaveData::keepUnsaved(const XMLDocument& doc, const char* key) {
-    if (!m_sbUnsaved) {
+    if (!m_sbUnsaved && !m_sbIsFilePathInitialized) {
+        engine::logWarning(
+            "there is no save folder; %s and what follows are kept in memory until one is given",
+            key);
+    } else if (!m_sbUnsaved) {
         engine::logWarning(
             "the save file %s could not be written; %s and what follows are kept in memory "
             "until a save succeeds",

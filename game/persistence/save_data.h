@@ -19,8 +19,9 @@ class XMLElement;
 // thread.
 class SaveData {
   public:
-    // Fixes the file path on the first call; recreates the save file empty when it is missing,
-    // unless a refused store waits in memory.
+    // Fixes the file path on the first call made once there is a writable folder (until then the
+    // store lives in memory only); recreates the save file empty when it is missing, unless a
+    // refused store waits in memory.
     static SaveData* sharedSaveData();
     static void purgeSharedSaveData();
     // Also forgets the file path, so the next sharedSaveData() follows the current writable
@@ -30,7 +31,7 @@ class SaveData {
     static bool isXMLFileExist();
     static void initXMLFilePath();
     static const std::string& getXMLFilePath();
-    // The signature file's path.
+    // The signature file's path, in the same folder as the save file's; both empty until fixed.
     static std::string getSignatureFilePath();
     // Replaces the save file with an empty document and signs it; true when the document and its
     // signature are both in place.
@@ -94,6 +95,7 @@ class SaveData {
 
     static SaveData* m_spUserDefault;
     static std::string m_sFilePath;
+    static std::string m_sSignaturePath;
     static bool m_sbIsFilePathInitialized;
     // The last document read or written, and whether it is newer than the file.
     static std::string m_sKnownText;

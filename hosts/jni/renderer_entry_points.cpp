@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/audio/jni/java_sound_backend.h"
 #include "engine/audio/sound_engine.h"
@@ -101,6 +102,22 @@ void queueTouch(engine::TouchDispatcher::Phase phase, jint id, jfloat x, jfloat 
     engine::Director::shared().queueTouch(phase, id, {x, y});
 }
 
+// Once the game runs, every store stays in the folder it started with (or in memory, when it had
+// none): a store that followed a new folder would part from the others, and a memory store that
+// moved would write over the saves already there. Before the launch no store has opened.
+void setSaveFolder(std::string folder) {
+    engine::FileUtils& files = engine::FileUtils::shared();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    if (!g_app || folder.empty()) {
+        files.setWritablePath(folder);
+    } else if (folder != files.getWritablePath()) {
+        engine::logWarning("the game is running; it keeps saving in %s, not in %s",
+                           files.hasWritablePath() ? files.getWritablePath().c_str()
+                                                   : "memory (no folder was given)",
+                           folder.c_str());
+    }
+}
+
 template <class F>
 void guarded(F body) noexcept {
     try {
@@ -123,7 +140,7 @@ JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeSetPaths(JNIE
     guarded([&] {
         engine::FileUtils& files = engine::FileUtils::shared();
         files.setResourceRoot(engine::JniHelper::jstringToString(env, resourceRoot));
-        files.setWritablePath(engine::JniHelper::jstringToString(env, writablePath));
+        setSaveFolder(engine::JniHelper::jstringToString(env, writablePath));
     });
 }
 

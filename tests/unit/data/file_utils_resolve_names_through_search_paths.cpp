@@ -50,11 +50,32 @@ TEST_F(Files, AbsoluteNamesAndAbsoluteSearchPathsBypassTheRoot) {
 
 TEST_F(Files, TheWritablePathAlwaysEndsInASeparator) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"/tmp/save", "/tmp/save/"}, {"/tmp/save/", "/tmp/save/"}, {"", "./"}, {"rel", "rel/"}};
+        {"/tmp/save", "/tmp/save/"}, {"/tmp/save/", "/tmp/save/"}, {"rel", "rel/"}};
     for (const auto& [given, expected] : cases) {
         files.setWritablePath(given);
         EXPECT_EQ(files.getWritablePath(), expected) << given;
     }
+}
+
+// An empty folder name would have meant the working folder, wherever the program runs.
+TEST_F(Files, AnEmptyWritablePathIsRefusedWithAWarning) {
+    files.setWritablePath("/tmp/save");
+    testing::internal::CaptureStderr();
+    files.setWritablePath("");
+    const std::string kept = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(files.getWritablePath(), "/tmp/save/");
+    EXPECT_NE(kept.find("warning: no save folder was given; the saves stay in /tmp/save/"),
+              std::string::npos)
+        << kept;
+
+    files.reset();
+    EXPECT_FALSE(files.hasWritablePath());
+    testing::internal::CaptureStderr();
+    files.setWritablePath("");
+    const std::string none = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(files.hasWritablePath());
+    EXPECT_EQ(files.getWritablePath(), "");
+    EXPECT_NE(none.find("nothing is saved until one is"), std::string::npos) << none;
 }
 
 TEST_F(Files, WholeFileReadsKeepEveryByteAndFailCleanly) {

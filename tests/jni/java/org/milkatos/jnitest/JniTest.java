@@ -258,9 +258,14 @@ public final class JniTest {
         frames(60);
         check(count("AdvertisingActivity.showExitSplashAd") == exitSplashesBefore + 1,
                 "the back key on the title shows the exit splash once");
+        Path other = Files.createTempDirectory("milkatos-jni-other");
+        GameRenderer.nativeSetPaths(resources, other.toString());
         Files.deleteIfExists(writable.resolve("inventory.xml"));
         GameRenderer.nativeOnPause();
         check(Files.exists(writable.resolve("inventory.xml")), "going to the background saves the inventory");
+        try (var moved = Files.list(other)) {
+            check(moved.findAny().isEmpty(), "a second nativeSetPaths during the game moves no store");
+        }
         check(count("SoundPlayer.pauseAll") == 1 && count("SoundPlayer.resumeAll") == 0,
                 "going to the background pauses the sounds through the Java part");
         GameRenderer.nativeOnResume();
