@@ -28,37 +28,32 @@ Dictionary::~Dictionary() {
     removeAllObjects();
 }
 
-std::vector<Dictionary::Entry>::iterator Dictionary::find(const std::string& key) {
-    auto it = entries_.begin();
-    while (it != entries_.end() && it->first != key) ++it;
-    return it;
-}
-
 Ref* Dictionary::objectForKey(const std::string& key) const {
-    for (const Entry& entry : entries_) {
-        if (entry.first == key) return entry.second;
-    }
-    return nullptr;
+    const auto at = index_.find(key);
+    return at == index_.end() ? nullptr : entries_[at->second].second;
 }
 
 void Dictionary::setObject(Ref* object, const std::string& key) {
     if (!object) return;
     object->retain();
-    const auto it = find(key);
-    if (it == entries_.end()) {
+    const auto [at, added] = index_.try_emplace(key, entries_.size());
+    if (added) {
         entries_.emplace_back(key, object);
         return;
     }
-    Ref* replaced = it->second;
-    it->second = object;
+    Ref* replaced = entries_[at->second].second;
+    entries_[at->second].second = object;
     replaced->release();
 }
 
 void Dictionary::removeObjectForKey(const std::string& key) {
-    const auto it = find(key);
-    if (it == entries_.end()) return;
-    Ref* removed = it->second;
-    entries_.erase(it);
+    const auto at = index_.find(key);
+    if (at == index_.end()) return;
+    const size_t place = at->second;
+    Ref* removed = entries_[place].second;
+    index_.erase(at);
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(place));
+    for (size_t i = place; i < entries_.size(); ++i) index_[entries_[i].first] = i;
     removed->release();
 }
 
@@ -66,6 +61,7 @@ void Dictionary::removeAllObjects() {
     // A released object's destructor may reach back into this dictionary; let it find it empty.
     std::vector<Entry> removed;
     removed.swap(entries_);
+    index_.clear();
     for (Entry& entry : removed) entry.second->release();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,7 @@ class Dictionary : public Ref {
     // Retains `object`, and releases the one it replaces; a replaced key keeps its place in the
     // order. Null is ignored.
     void setObject(Ref* object, const std::string& key);
+    // Linear in the number of keys after it.
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
 
@@ -50,10 +52,10 @@ class Dictionary : public Ref {
     Dictionary* deepCopy() const;
 
   private:
-    // A linear search: the game's dictionaries hold a handful of keys, and a vector keeps the
-    // order without a second index to maintain.
-    std::vector<Entry>::iterator find(const std::string& key);
+    // The entries keep the order; the index finds a key's place in them, so that a file of many
+    // keys (a user-defaults file of anyone's making) reads in linear time.
     std::vector<Entry> entries_;
+    std::unordered_map<std::string, size_t> index_;
 };
 
 }  // namespace engine

@@ -38,8 +38,9 @@ void UserDefault::load(const std::string& path) {
     std::string text;
     std::string error;
     Dictionary* read = nullptr;
-    if (!files.getFileText(path, text)) {
-        error = "it cannot be read";
+    if (!files.getFileText(path, text, kMaxFileSize)) {
+        error =
+            "it cannot be read, or holds more than " + std::to_string(kMaxFileSize >> 10) + " KiB";
     } else {
         read = parsePropertyList(text, &error);
     }

@@ -31,6 +31,10 @@ class UserDefault {
     // Forgets the values held in memory, unflushed sets included; the next call reads the file.
     void reset();
 
+    // A larger file is no settings file of ours and is read as a corrupt one is: the game keeps
+    // a few flags in it, and reading more would only delay the start.
+    static constexpr size_t kMaxFileSize = size_t{1} << 20;
+
     // The file in the current writable folder; empty while there is none (the values then live in
     // memory only).
     static std::string filePath();

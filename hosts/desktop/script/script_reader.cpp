@@ -3,10 +3,9 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "hosts/desktop/script/gesture_steps.h"
 #include "hosts/desktop/common/number_text.h"
+#include "hosts/desktop/script/gesture_steps.h"
 
 namespace desktop {
 namespace {
@@ -72,6 +71,13 @@ std::string form(const Command& c) {
     return s;
 }
 
+// A word as a message quotes it: a line of a megabyte is no message.
+std::string shown(std::string_view word) {
+    constexpr size_t kLongestShown = 40;
+    if (word.size() <= kLongestShown) return std::string(word);
+    return std::string(word.substr(0, kLongestShown)) + "...";
+}
+
 std::vector<std::string_view> words(std::string_view line) {
     if (const size_t hash = line.find('#'); hash != line.npos) line = line.substr(0, hash);
     std::vector<std::string_view> out;
@@ -98,6 +104,9 @@ class Reader {
         long long repeats = 1;
         int line = 0;
         std::vector<ScriptStep> steps;
+        // The steps of the blocks around it when it opened: only the innermost block grows, so
+        // this holds while it is open, and the script's size is known without a walk.
+        size_t stepsOutside = 0;
     };
 
     bool fail(int line, const std::string& what);
@@ -121,7 +130,7 @@ bool Reader::fail(int line, const std::string& what) {
 bool Reader::readArgument(const Command& c, size_t index, std::string_view word, int line,
                           double& out) {
     const auto [kind, name] = c.args[index];
-    const std::string got = ", got '" + std::string(word) + "'";
+    const std::string got = ", got '" + shown(word) + "'";
     const std::string where = std::string(" for ") + name + " in '" + form(c) + "'";
     if (kind == Arg::Finger || kind == Arg::Count || kind == Arg::Seed) {
         const long long limit = kind == Arg::Finger               ? 9
@@ -158,7 +167,7 @@ bool Reader::readLine(std::string_view text, int line) {
         if (w[0] == c.name) command = &c;
     }
     if (!command) {
-        return fail(line, "a command (" + commandList() + "), got '" + std::string(w[0]) + "'");
+        return fail(line, "a command (" + commandList() + "), got '" + shown(w[0]) + "'");
     }
     const size_t given = w.size() - 1;
     if (given != command->args.size()) {
@@ -180,7 +189,7 @@ bool Reader::run(const Command& c, const std::vector<double>& v, int line) {
     const std::string name = c.name;
     std::vector<ScriptStep>& out = blocks_.back().steps;
     if (name == "repeat") {
-        blocks_.push_back({static_cast<long long>(v[0]), line, {}});
+        blocks_.push_back({static_cast<long long>(v[0]), line, {}, totalSteps()});
         return true;
     }
     if (name == "end") return closeBlock(line);
@@ -242,9 +251,7 @@ bool Reader::closeBlock(int line) {
 }
 
 size_t Reader::totalSteps() const {
-    size_t n = 0;
-    for (const Block& b : blocks_) n += b.steps.size();
-    return n;
+    return blocks_.back().stepsOutside + blocks_.back().steps.size();
 }
 
 bool Reader::finish() {
@@ -286,14 +293,23 @@ Script readScriptFile(const std::string& path) {
     std::error_code ec;
     std::ifstream in;
     if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-    std::ostringstream text;
-    if (in.is_open()) text << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
-        Script script;
-        script.error = path + ": expected a readable script file";
-        return script;
+    // Read a piece at a time, so that an endless file (/dev/zero) stops at the limit.
+    std::string text;
+    char piece[65536];
+    while (in.is_open() && text.size() <= kMostScriptBytes &&
+           in.read(piece, sizeof piece).gcount() > 0) {
+        text.append(piece, static_cast<size_t>(in.gcount()));
     }
-    return readScript(text.str(), path);
+    Script script;
+    if (!in.is_open() || in.bad()) {
+        script.error = path + ": expected a readable script file";
+    } else if (text.size() > kMostScriptBytes) {
+        script.error = path + ": expected a script of at most " +
+                       std::to_string(kMostScriptBytes >> 20) + " MiB";
+    } else {
+        script = readScript(text, path);
+    }
+    return script;
 }
 
 }  // namespace desktop

@@ -20,6 +20,8 @@ struct Script {
 
 // The most steps a script may expand to; more is taken for a mistake in a repeat count.
 inline constexpr size_t kMostScriptSteps = 1'000'000;
+// The longest script file read: far more than a million steps take to write.
+inline constexpr size_t kMostScriptBytes = size_t{64} << 20;
 
 // Reads the text of a script; `fileName` only names it in messages.
 Script readScript(std::string_view text, const std::string& fileName);

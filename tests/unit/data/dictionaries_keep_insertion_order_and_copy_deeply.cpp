@@ -6,6 +6,7 @@
 #include "engine/data/array.h"
 #include "engine/data/bool.h"
 #include "engine/data/dictionary.h"
+#include "engine/data/integer.h"
 #include "engine/data/string.h"
 #include "support/engine_fixture.h"
 
@@ -93,3 +94,32 @@ TEST_F(Dictionaries, ACopyOfAContainerInsideItselfStopsAtTheDepthLimit) {
 }
 
 }  // namespace
+
+// Many keys, replaced and removed in the middle: every key is still found at its place.
+TEST(DictionaryIndex, FindsEveryKeyAfterReplacementsAndRemovals) {
+    engine::Dictionary* dict = engine::Dictionary::create();
+    for (int i = 0; i < 1000; ++i) dict->setObject(engine::Integer::create(i), std::to_string(i));
+    for (int i = 0; i < 1000; i += 3)
+        dict->setObject(engine::Integer::create(-i), std::to_string(i));
+    for (int i = 1; i < 1000; i += 3) dict->removeObjectForKey(std::to_string(i));
+    dict->setObject(engine::Integer::create(7777), "1");
+
+    ASSERT_EQ(dict->count(), 1000u - 333u + 1u);
+    for (int i = 0; i < 1000; ++i) {
+        const auto* value = dict->objectForKeyAs<engine::Integer>(std::to_string(i));
+        if (i % 3 == 1 && i != 1) {
+            EXPECT_EQ(value, nullptr) << i;
+        } else if (i == 1) {
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(value->intValue(), 7777);
+        } else {
+            ASSERT_NE(value, nullptr) << i;
+            EXPECT_EQ(value->intValue(), i % 3 == 0 ? -i : i) << i;
+        }
+    }
+    const std::vector<std::string> keys = dict->allKeys();
+    EXPECT_EQ(keys.front(), "0");
+    EXPECT_EQ(keys[1], "2");
+    EXPECT_EQ(keys.back(), "1") << "a removed key set again goes to the end";
+    engine::AutoreleasePool::shared().drain();
+}

@@ -108,6 +108,22 @@ TEST_F(UserDefaults, ACorruptFileReadsAsEmptyWithOneWarningAndIsReplacedOnFlush)
     EXPECT_TRUE(store.getBoolForKey("RuleSceneVisited", false));
 }
 
+// The game keeps a few flags there; a file of megabytes is no file of ours, and is not read.
+TEST_F(UserDefaults, AFileLargerThanTheLimitReadsAsEmptyWithOneWarning) {
+    {
+        std::ofstream out(file(), std::ios::binary);
+        out << "<plist version=\"1.0\"><dict><key>RuleSceneVisited</key><true/>";
+        for (int key = 0; static_cast<size_t>(out.tellp()) <= UserDefault::kMaxFileSize; ++key)
+            out << "<key>k" << key << "</key><integer>1</integer>";
+        out << "</dict></plist>";
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.getBoolForKey("RuleSceneVisited", false));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count(err, "warning"), 1u) << err;
+    EXPECT_NE(err.find("holds more than 1024 KiB"), std::string::npos) << err;
+}
+
 TEST_F(UserDefaults, AFlushThatCannotWriteWarnsAndKeepsTheValues) {
     engine::FileUtils::shared().setWritablePath(writableDir + "missing/folder");
     store.setBoolForKey("RuleSceneVisited", true);

@@ -164,7 +164,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "more"},
         BadScript{"pinch 160 240 10 100 5556\n",
                   "road.play:1: expected a script of at most 1000000 steps, but this 'pinch' makes "
-                  "more"}));
+                  "more"},
+        // The steps of the blocks around a repeat count towards the limit too.
+        BadScript{
+            "repeat 2\nframes 1\nrepeat 1000000\nframes 1\nend\nend\n",
+            "road.play:3: expected a script of at most 1000000 steps, but this 'repeat' makes "
+            "more"},
+        BadScript{std::string(100, 'x') + " 1",
+                  "road.play:1: expected a command (wait, frames, down, move, up, tap, drag, "
+                  "pinch, accel, back, solve, unfocus, focus, quit, seed, repeat, end), got '" +
+                      std::string(40, 'x') + "...'"}));
+
+TEST(Scripts, DeepNestingExpandsAsShallowDoes) {
+    std::string text;
+    for (int i = 0; i < 10000; ++i) text += "repeat 1\n";
+    text += "back\n";
+    for (int i = 0; i < 10000; ++i) text += "end\n";
+    const desktop::Script s = desktop::readScript(text, "deep.play");
+    EXPECT_EQ(s.error, "");
+    EXPECT_EQ(s.steps, std::vector<ScriptStep>{ScriptStep::back(10001)});
+}
+
+// An endless file stops at the limit instead of filling the memory.
+TEST(Scripts, AFileLargerThanAnyScriptIsRefused) {
+    EXPECT_EQ(desktop::readScriptFile("/dev/zero").error,
+              "/dev/zero: expected a script of at most 64 MiB");
+}
 
 TEST(Scripts, AMissingFileIsAnErrorToo) {
     EXPECT_EQ(desktop::readScriptFile("/no/such/file.play").error,
