@@ -5,7 +5,8 @@
 namespace desktop {
 
 // The writable folder of a run: the one asked for (created when missing and kept), or a fresh
-// temporary one that is removed with this object. Held for the object's life with an exclusive
+// temporary one that is removed with this object, or by SIGINT, SIGTERM or SIGHUP before they end
+// the program (one temporary folder per program). Held for the object's life with an exclusive
 // lock (flock on the folder itself), so that no second copy of the game saves into it meanwhile:
 // two copies on one folder would each write the stores over the other's.
 class SaveFolder {
