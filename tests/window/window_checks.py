@@ -13,8 +13,8 @@ import tempfile
 import time
 import urllib.parse
 
-from window_session import (SCREEN, WAIT_SECONDS, WINDOW, Display, Failure, Game, near,
-                            wait_for)
+from window_session import (SCREEN, START_SECONDS, WAIT_SECONDS, WINDOW, Display, Failure, Game,
+                            near, wait_for)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TITLE = "ミルカトス物語"
@@ -581,6 +581,59 @@ def no_display(program):
         raise Failure(f"the message does not point to --headless: {done.stderr!r}")
 
 
+def run_outputs(program):
+    """The recording, the event log and a screenshot write only what they are asked to, only once
+    the run has started, and say when a write fails."""
+    with Display() as d:
+        kept = os.path.join(d.dir, "kept.play")
+        save = os.path.join(d.dir, "save")
+        no_display = {k: v for k, v in d.env.items() if k != "DISPLAY"}
+        refused = [
+            ("no display", ["--record", kept], no_display, 1, "cannot open a window"),
+            ("an event log that cannot be made",
+             ["--record", kept, "--event-log", os.path.join(d.dir, "no", "such", "log")], d.env, 2,
+             "cannot write the event log"),
+            ("both in one file", ["--record", kept, "--event-log", kept], d.env, 2,
+             "name the same file"),
+        ]
+        for what, args, env, status, message in refused:
+            with open(kept, "w", encoding="utf-8") as f:
+                f.write("an earlier recording\n")
+            done = subprocess.run([program, "--save-dir", save, "--max-seconds", "5", *args],
+                                  env=env, capture_output=True, text=True, timeout=START_SECONDS)
+            if done.returncode != status or message not in done.stderr:
+                raise Failure(f"{what}: exit {done.returncode}, stderr {done.stderr!r}")
+            if read(kept) != "an earlier recording\n":
+                raise Failure(f"{what}: the earlier recording was touched")
+        for flag, what in (("--record", "recording"), ("--event-log", "event log")):
+            done = subprocess.run([program, "--save-dir", save, "--max-seconds", "3", flag,
+                                   "/dev/full"], env=d.env, capture_output=True, text=True,
+                                  timeout=START_SECONDS)
+            said = done.stderr.count(f"cannot write the {what} /dev/full")
+            if done.returncode == 0 or said != 1:
+                raise Failure(f"{flag} /dev/full: exit {done.returncode}, said {said} times: "
+                              f"{done.stderr!r}")
+        # A link planted where the next screenshot would go is not written through.
+        pictures = os.path.join(d.dir, "pictures")
+        os.makedirs(os.path.join(pictures, "milkatos"))
+        outside = os.path.join(d.dir, "outside.png")
+        os.symlink(outside, os.path.join(pictures, "milkatos", "milkatos-screenshot-001.png"))
+        game = Game(d, program, ["--stage", "1", "--save-dir", save],
+                    env={"XDG_PICTURES_DIR": pictures})
+        try:
+            game.xdotool("key", "F12")
+            shot = os.path.join(pictures, "milkatos", "milkatos-screenshot-002.png")
+            wait_for("the screenshot beside the planted link",
+                     lambda: "screenshot saved to " + shot in game.errors())
+            game.quit()
+        finally:
+            game.kill()
+        if os.path.lexists(outside):
+            raise Failure("the screenshot was written through the planted link")
+        if png_size(shot) != WINDOW:
+            raise Failure(f"the screenshot is {png_size(shot)}, not the window's size")
+
+
 def read(path):
     try:
         with open(path, encoding="utf-8") as f:
@@ -593,7 +646,7 @@ CHECKS = {f.__name__: f for f in (title_and_icon, tilt_gauge, finger_circles, pa
                                   mute_persists, screenshot_folder, fullscreen, phone_services,
                                   recorded_session, right_drag_tilt, stage02_by_right_drag,
                                   stage24_by_right_drag, stage35_by_right_drag, both_renderers,
-                                  no_display, closing_at_the_result_keeps_the_clear)}
+                                  no_display, run_outputs, closing_at_the_result_keeps_the_clear)}
 
 
 def main():

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -25,6 +27,7 @@
 #include "game/app/game_app.h"
 #include "game/app/launch_hooks.h"
 #include "hosts/desktop/common/launch_flags.h"
+#include "hosts/desktop/common/picture_file.h"
 #include "hosts/desktop/common/save_folder.h"
 #include "hosts/desktop/headless/clear_watch.h"
 #include "hosts/desktop/headless/headless_screenshot.h"
@@ -67,13 +70,24 @@ class LogOutput {
 
     void writeLine(const std::string& line) {
         FILE* f = out_ ? out_ : stdout;
-        std::fwrite(line.data(), 1, line.size(), f);
-        std::fputc('\n', f);
-        std::fflush(f);
+        const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size() &&
+                             std::fputc('\n', f) != EOF && std::fflush(f) == 0;
+        if (!written && !failure_) failure_ = errno;
+    }
+
+    // Whether every line reached stdout; when one did not (a full disk, a closed pipe), says so
+    // once.
+    bool allWritten() const {
+        if (failure_) {
+            std::fprintf(stderr, "milkatos: cannot write the event log on stdout (%s)\n",
+                         std::strerror(failure_));
+        }
+        return !failure_;
     }
 
   private:
     FILE* out_ = nullptr;
+    int failure_ = 0;
 };
 
 // The null renderer and audio for the length of a run; the director is left empty afterwards.
@@ -170,7 +184,12 @@ class Run {
 
   private:
     bool screenshot(std::string& error) const {
-        return options_.screenshot.empty() || saveHeadlessScreenshot(options_.screenshot, error);
+        if (options_.screenshot.empty()) return true;
+        const auto draw = [](const std::string& into) {
+            std::string drawError;
+            return saveHeadlessScreenshot(into, drawError);
+        };
+        return putPicture(options_.screenshot, draw, true, error);
     }
 
     uint64_t stopAt() const {
@@ -285,7 +304,7 @@ int runHeadless(const Options& o) {
     if (!run.play(script, error)) return fail(error);
     run.writeEnd();
     run.leave();
-    return 0;
+    return out.allWritten() ? 0 : 1;
 }
 
 }  // namespace desktop

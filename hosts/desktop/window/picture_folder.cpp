@@ -28,8 +28,23 @@ std::string nextScreenshotPath(const std::string& folder, std::string& error) {
         char name[64];
         std::snprintf(name, sizeof name, "/milkatos-screenshot-%03d.png", n);
         const std::string path = folder + name;
-        if (!fs::exists(path, ec)) return path;
+        if (!fs::exists(fs::symlink_status(path, ec))) return path;
     }
+}
+
+std::string saveScreenshot(const std::string& folder, const PictureWriter& write,
+                           std::string& error) {
+    // Another program taking names as fast as they are found could keep this going: a few
+    // tries are plenty for anything else.
+    constexpr int kTries = 16;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const std::string path = nextScreenshotPath(folder, error);
+        if (path.empty()) return "";
+        bool taken = false;
+        if (putPicture(path, write, false, error, &taken)) return path;
+        if (!taken) return "";
+    }
+    return "";
 }
 
 }  // namespace desktop

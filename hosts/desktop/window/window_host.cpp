@@ -175,9 +175,10 @@ class WindowSession {
 
     void saveScreenshot() {
         std::string error;
-        const std::string path = nextScreenshotPath(screenshotFolder(), error);
-        if (!path.empty() && !renderer_.savePng(path)) error = "cannot write " + path;
-        if (!error.empty()) {
+        const std::string path = desktop::saveScreenshot(
+            screenshotFolder(), [this](const std::string& into) { return renderer_.savePng(into); },
+            error);
+        if (path.empty()) {
             std::fprintf(stderr, "milkatos: %s\n", error.c_str());
             overlay_.note("スクリーンショットを保存できません\n(the screenshot was not saved)",
                           secondsNow());
@@ -600,6 +601,7 @@ int runWindowed(const WindowOptions& options) {
         std::fprintf(stderr, "milkatos: the game did not start\n");
         return 1;
     }
+    if (options.started && !options.started()) return 2;
     WindowSession session(host.window(), host.renderer(), *options.app, options.recorder);
     session.run(options.maxSeconds);
     return 0;

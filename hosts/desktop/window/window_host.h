@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -20,6 +21,9 @@ struct WindowOptions {
     // Not owned. Told everything the player does; the game then runs on the fixed clock, one
     // step of 1/60 s a frame, so that the recording plays back the same.
     SessionRecorder* recorder = nullptr;
+    // Called once the window is open and the game has launched, before the first frame; false
+    // ends the run with status 2 (the caller has said why). Where a run's output files open.
+    std::function<bool()> started;
     // SDL's software renderer instead of its OpenGL one (which is still tried first otherwise,
     // falling back to software when it cannot be made).
     bool software = false;
@@ -32,7 +36,8 @@ struct WindowOptions {
 // it runs, the calls the Java part would take are answered by the desktop (DesktopServices).
 // When the event log is on, its last line is "end FRAMES", written before the game goes to the
 // background at the end, and the log is then turned off. Returns the exit status: 0, or 1 with
-// a message on stderr when there is no display or the game does not start.
+// a message on stderr when there is no display or the game does not start, or 2 when `started`
+// refused.
 int runWindowed(const WindowOptions& options);
 
 }  // namespace desktop

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "hosts/desktop/common/picture_file.h"
+#include "hosts/desktop/window/picture_folder.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The smallest whole PNG: signature, IHDR of a 1x1 grey pixel, IDAT, IEND.
+const std::string kPng(
+    "\x89PNG\r\n\x1a\n"
+    "\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\x00\0\0\0\x3a\x7e\x9b\x55"
+    "\0\0\0\x0aIDAT\x08\xd7\x63\x60\0\0\0\x02\0\x01\xe2\x21\xbc\x33"
+    "\0\0\0\0IEND\xae\x42\x60\x82",
+    67);
+
+class PicturePlacing : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = milkatos::test::makePrivateFolder("milkatos-pictures");
+        ASSERT_FALSE(root.empty());
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    static desktop::PictureWriter writing(const std::string& bytes) {
+        return [bytes](const std::string& path) {
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+            return true;
+        };
+    }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    size_t entries() const {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(root), {}));
+    }
+
+    std::string root;
+};
+
+TEST_F(PicturePlacing, AWholePictureReplacesTheFileAtItsPath) {
+    const std::string path = root + "shot.png";
+    std::ofstream(path) << "an older shot";
+    std::string error;
+    ASSERT_TRUE(desktop::putPicture(path, writing(kPng), true, error)) << error;
+    EXPECT_EQ(read(path), kPng);
+    EXPECT_EQ(entries(), 1u);
+}
+
+// A full disk cuts the encoder's output short, and the encoder may not say so.
+TEST_F(PicturePlacing, APictureCutShortIsRefusedAndLeavesNothing) {
+    const std::string path = root + "shot.png";
+    std::ofstream(path) << "an older shot";
+    for (const std::string& cut : {kPng.substr(0, kPng.size() - 1), kPng.substr(0, 20),
+                                   std::string()}) {
+        std::string error;
+        EXPECT_FALSE(desktop::putPicture(path, writing(cut), true, error));
+        EXPECT_NE(error.find("cut short"), std::string::npos) << error;
+        EXPECT_EQ(read(path), "an older shot");
+        EXPECT_EQ(entries(), 1u);
+    }
+    std::string error;
+    EXPECT_FALSE(desktop::putPicture(path, [](const std::string&) { return false; }, true, error));
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(PicturePlacing, ANameTakenByALinkIsNeverWrittenThrough) {
+    const std::string outside = root + "outside/target.png";
+    fs::create_directory(root + "outside");
+    fs::create_directory(root + "shots");
+    fs::create_symlink(outside, root + "shots/milkatos-screenshot-001.png");
+    std::string error;
+    bool taken = false;
+    EXPECT_FALSE(desktop::putPicture(root + "shots/milkatos-screenshot-001.png", writing(kPng),
+                                     false, error, &taken));
+    EXPECT_TRUE(taken);
+    EXPECT_FALSE(fs::exists(outside));
+
+    EXPECT_EQ(desktop::saveScreenshot(root + "shots", writing(kPng), error),
+              root + "shots/milkatos-screenshot-002.png")
+        << error;
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_TRUE(fs::is_symlink(root + "shots/milkatos-screenshot-001.png"));
+    EXPECT_EQ(read(root + "shots/milkatos-screenshot-002.png"), kPng);
+}
+
+}  // namespace
