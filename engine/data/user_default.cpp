@@ -28,13 +28,18 @@ Dictionary& UserDefault::values() {
 
 void UserDefault::load(const std::string& path) {
     loadedFrom_ = path;
-    dirty_ = false;
     values_ = engine::create<Dictionary>();
+    onDisk_.forget();
     if (path.empty()) return;
     // What a flush killed before its rename left behind.
     for (const std::string& staged : stagedFilesFor(path)) discardStagedFile(staged);
     FileUtils& files = FileUtils::shared();
-    if (!files.isFileExist(path)) return;
+    if (!files.isFileExist(path)) {
+        // No file holds no values: nothing to write until one is set.
+        std::string none;
+        if (formatPropertyList(*values_, none)) onDisk_.remember(std::move(none), {path});
+        return;
+    }
     std::string text;
     std::string error;
     Dictionary* read = nullptr;
@@ -50,11 +55,11 @@ void UserDefault::load(const std::string& path) {
         return;
     }
     values_ = read;
+    onDisk_.remember(std::move(text), {path});
 }
 
 void UserDefault::store(const std::string& key, Ref* value) {
     values().setObject(value, key);
-    dirty_ = true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
@@ -85,24 +90,30 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 }
 
 bool UserDefault::flush() {
-    Dictionary& current = values();
-    if (!dirty_) return true;
+    const Dictionary& current = values();
+    std::string text;
+    if (!formatPropertyList(current, text)) return false;
     if (loadedFrom_.empty()) {
+        if (current.count() == 0) return true;
         logWarning("there is no save folder; the settings are kept in memory until one is given");
         return false;
     }
-    if (!current.writeToFile(loadedFrom_)) {
+    // Going to the background flushes every time; only a change (or a file changed by someone
+    // else) is worth the write and its syncs.
+    if (onDisk_.holds(text, {loadedFrom_})) return true;
+    if (!writeFileAtomically(loadedFrom_, text)) {
+        onDisk_.forget();
         logWarning("could not write the settings file %s", loadedFrom_.c_str());
         return false;
     }
-    dirty_ = false;
+    onDisk_.remember(std::move(text), {loadedFrom_});
     return true;
 }
 
 void UserDefault::reset() {
     values_ = nullptr;
     loadedFrom_.clear();
-    dirty_ = false;
+    onDisk_.forget();
 }
 
 }  // namespace engine

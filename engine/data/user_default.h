@@ -4,6 +4,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/data/dictionary.h"
+#include "engine/data/known_content.h"
 
 namespace engine {
 
@@ -24,8 +25,9 @@ class UserDefault {
     void setStringForKey(const std::string& key, const std::string& value);
 
     // Replaces the file with the values (writeFileAtomically: a failed write never leaves half a
-    // file). Does nothing when nothing changed. False, with a warning on stderr, when the file
-    // cannot be written; the values then stay in memory for the next flush.
+    // file). Writes nothing when the file holds them already and nothing has changed it since it
+    // was read or written. False, with a warning on stderr, when the file cannot be written; the
+    // values then stay in memory for the next flush.
     bool flush();
 
     // Forgets the values held in memory, unflushed sets included; the next call reads the file.
@@ -47,7 +49,8 @@ class UserDefault {
 
     RefPtr<Dictionary> values_;
     std::string loadedFrom_;
-    bool dirty_ = false;
+    // What the file holds: read at load, written at each flush.
+    KnownContent onDisk_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/persistence/inventory.h"
 
+#include "engine/base/event_log.h"
 #include "engine/base/log.h"
 #include "engine/data/array.h"
 #include "engine/data/file_utils.h"
@@ -33,6 +34,21 @@ Dictionary* inventoryShapeOf(const Dictionary* fromFile) {
     }
     dict->setObject(items, Inventory::kItemKey);
     return dict;
+}
+
+// "inventory saved ID..." in the event log, for every write of the file.
+void logSavedItems(const Dictionary* dict) {
+    if (!engine::EventLog::isOn()) return;
+    std::string line = "inventory saved";
+    if (const Array* items = itemsOf(dict)) {
+        for (const engine::Ref* entry : items->objects()) {
+            if (const auto* id = dynamic_cast<const String*>(entry)) {
+                line += ' ';
+                line += engine::EventLog::quote(id->getString());
+            }
+        }
+    }
+    engine::EventLog::write(line);
 }
 
 void postUpdate() {
@@ -71,10 +87,19 @@ std::string Inventory::signatureFilePath() const {
     return dataPath() + "/." + kFileName;
 }
 
+std::vector<std::string> Inventory::filePaths() const {
+    return {inventoryFilePath(), signatureFilePath()};
+}
+
 void Inventory::load() {
     committed_ = nullptr;
-    if (hasFolder() && recoverSignedFile(inventoryFilePath(), signatureFilePath())) {
-        committed_ = inventoryShapeOf(Dictionary::createWithContentsOfFile(inventoryFilePath()));
+    onDisk_.forget();
+    std::string text;
+    if (hasFolder() && recoverSignedFile(inventoryFilePath(), signatureFilePath()) &&
+        engine::FileUtils::shared().getFileText(inventoryFilePath(), text)) {
+        if (const Dictionary* read = engine::parsePropertyList(text))
+            committed_ = inventoryShapeOf(read);
+        onDisk_.remember(std::move(text), filePaths());
     }
     if (!committed_) committed_ = Dictionary::create();
     working_ = committed_->deepCopy();
@@ -91,10 +116,19 @@ bool Inventory::hasFolder() const {
 bool Inventory::_save() {
     std::string text;
     if (!engine::formatPropertyList(*committed_, text)) return false;
-    if (hasFolder() && writeSignedFile(inventoryFilePath(), signatureFilePath(), text)) {
+    // Going to the background saves every time; only a change (or a file changed by someone
+    // else) is worth the write and its syncs.
+    if (hasFolder() && onDisk_.holds(text, filePaths())) {
         unsaved_ = false;
         return true;
     }
+    if (hasFolder() && writeSignedFile(inventoryFilePath(), signatureFilePath(), text)) {
+        logSavedItems(committed_);
+        onDisk_.remember(std::move(text), filePaths());
+        unsaved_ = false;
+        return true;
+    }
+    onDisk_.forget();
     if (!unsaved_ && !hasFolder()) {
         engine::logWarning(
             "there is no save folder; the items are kept in memory until one is given");

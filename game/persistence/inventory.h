@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/data/dictionary.h"
+#include "engine/data/known_content.h"
 
 // The items the player holds, as two dictionaries of the same shape (key "item": an array of
 // decimal id strings in the order received): a working copy the running stage changes, and a
@@ -24,8 +26,10 @@ class Inventory {
 
     // The committed copy from the file (empty when its signature fails), and a working copy of it.
     void load();
-    // Writes the committed copy and its signature, except in instance mode. A refused write warns
-    // once (until a write succeeds again); the committed copy stays in memory for the next one.
+    // Writes the committed copy and its signature, except in instance mode; nothing when the files
+    // hold it already and nothing has changed them since they were read or written (each write
+    // logs "inventory saved ID..."). A refused write warns once (until a write succeeds again);
+    // the committed copy stays in memory for the next one.
     void save();
     bool _save();
 
@@ -55,6 +59,7 @@ class Inventory {
     Inventory() = default;
     // Without a writable folder nothing is read or written; the items live in memory.
     bool hasFolder() const;
+    std::vector<std::string> filePaths() const;
 
     static Inventory* _inventory;
 
@@ -64,4 +69,6 @@ class Inventory {
     engine::RefPtr<engine::Dictionary> refusedNormal_;
     engine::RefPtr<engine::Dictionary> working_;
     engine::RefPtr<engine::Dictionary> committed_;
+    // What the file holds: read at load, written at each save.
+    engine::KnownContent onDisk_;
 };

@@ -11,6 +11,9 @@ Header lines (comments anywhere in the file, one directive each):
                        its failure and no "end" line
   # expect: EVENT      an event line that must appear; the expect lines must appear in this order
   # reject: EVENT      an event line that must not appear
+  # seen: EVENT        an event line that must appear, anywhere (the seen lines in any order)
+  # changed: EVENT     the event lines that match each differ from the one before (ignoring
+                       their times), and there is at least one: what they report was new each time
   # once: EVENT        an event line that must appear exactly once
   # stderr: TEXT       TEXT must appear in what the program wrote on stderr
   # twice: identical   run a second time; both logs must be byte for byte the same
@@ -41,7 +44,7 @@ def read_directives(path):
     directives = []
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
-            m = re.match(r"^\s*#\s*(flags|script|exit|expect|reject|once|stderr|twice|screenshot|saved|unsaved):\s?(.*?)\s*$", line)
+            m = re.match(r"^\s*#\s*(flags|script|exit|expect|reject|once|seen|changed|stderr|twice|screenshot|saved|unsaved):\s?(.*?)\s*$", line)
             if m:
                 directives.append((m.group(1), m.group(2), number))
     return directives
@@ -188,6 +191,18 @@ def check(program, path, extra):
                 problems.append(f"line {number}: no '{value}' after the events matched before it")
             else:
                 position = found + 1
+        elif kind == "seen":
+            if not any(matches(value, l) for l in lines):
+                problems.append(f"line {number}: no '{value}' anywhere in the log")
+        elif kind == "changed":
+            reported = [EVENT_LINE.match(l).group(3) for l in lines
+                        if matches(value, l) and EVENT_LINE.match(l)]
+            again = sum(1 for before, now in zip(reported, reported[1:]) if before == now)
+            if not reported:
+                problems.append(f"line {number}: no '{value}' in the log")
+            elif again:
+                problems.append(f"line {number}: {again} of the {len(reported)} '{value}' lines "
+                                "repeat the one before")
         elif kind == "reject":
             hit = next((l for l in lines if matches(value, l)), None)
             if hit is not None:

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,32 @@ TEST_F(UserDefaults, AFlushRefusedAtTheRenameLeavesTheOldFileWhole) {
     ASSERT_TRUE(store.flush());
     store.reset();
     EXPECT_EQ(store.getIntegerForKey("RequestReview.clearCount", 0), 2);
+}
+
+// Going to the background flushes every time: only a change reaches the disk.
+TEST_F(UserDefaults, AFlushWithNothingNewWritesNothing) {
+    StepsTaken taken;
+    {
+        milkatos::test::UsingFileSystem using_(taken);
+        EXPECT_TRUE(store.flush());  // no file, no values
+        EXPECT_FALSE(std::filesystem::exists(file()));
+        store.setBoolForKey("RuleSceneVisited", true);
+        ASSERT_TRUE(store.flush());
+        store.setBoolForKey("RuleSceneVisited", true);  // the same value again
+        ASSERT_TRUE(store.flush());
+        store.reset();
+        EXPECT_TRUE(store.getBoolForKey("RuleSceneVisited"));
+        ASSERT_TRUE(store.flush());  // read back, unchanged
+    }
+    EXPECT_EQ(count(std::accumulate(
+                        taken.steps.begin(), taken.steps.end(), std::string(),
+                        [](std::string all, const std::string& step) { return all + step + "\n"; }),
+                    "rename to UserDefault.xml"),
+              1u);
+
+    std::filesystem::remove(file());
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(std::filesystem::exists(file())) << "a file deleted meanwhile is written again";
 }
 
 }  // namespace
