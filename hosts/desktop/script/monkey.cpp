@@ -125,8 +125,11 @@ void Monkey::pinch(std::vector<ScriptStep>& out) {
     // Side by side, the fingers may reach a top button that the centre misses.
     if (reach_ == Reach::InStage && onTopButtons(0, cy)) cy = 379;
     const double widest = 2 * std::min(cx, kWidth - cx);
-    appendPinch(out, cx, cy, std::round(uniform(0, widest)), std::round(uniform(0, widest)),
-                uniform(0.1, 1.0));
+    // One draw after the other, as in drag, in the order the recorded seeds were made with.
+    const double seconds = uniform(0.1, 1.0);
+    const double to = std::round(uniform(0, widest));
+    const double from = std::round(uniform(0, widest));
+    appendPinch(out, cx, cy, from, to, seconds);
 }
 
 void Monkey::tilt(std::vector<ScriptStep>& out) {
@@ -147,10 +150,12 @@ void Monkey::tilt(std::vector<ScriptStep>& out) {
             // A shake: a few frames of strong readings, then a calm one.
             const int frames = whole(2, 12);
             for (int i = 0; i < frames; ++i) {
-                out.push_back(ScriptStep::accel(uniform(-2, 2), uniform(-2, 2), uniform(-2, 2)));
+                const double z = uniform(-2, 2), y = uniform(-2, 2), x = uniform(-2, 2);
+                out.push_back(ScriptStep::accel(x, y, z));
                 out.push_back(ScriptStep::advance(1));
             }
-            out.push_back(ScriptStep::accel(uniform(-1, 1), uniform(-1, 1), -1));
+            const double y = uniform(-1, 1), x = uniform(-1, 1);
+            out.push_back(ScriptStep::accel(x, y, -1));
         }
     }
     out.push_back(ScriptStep::advance(static_cast<uint64_t>(whole(1, 40))));
