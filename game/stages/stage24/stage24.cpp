@@ -124,26 +124,32 @@ void Stage24::update(float dt) {
 }
 
 // Every hero is pushed by the tilt; those whose foot is over the hole fall in, several in one
-// frame if they get there together.
+// frame if they get there together. The walk goes from the last hero to the first by index, so
+// a hero who falls in only shifts those already walked. The hole and the hero layer stand still
+// while the heroes roll, so where they are on the screen is worked out once a frame, not once a
+// hero.
 void Stage24::updateGame() {
     const cpVect force = cpv(filter_.getX() * kTiltForce, filter_.getY() * kTiltForce);
-    const std::vector<engine::Node*> heroes = heroLayer_->getChildren();
-    for (auto it = heroes.rbegin(); it != heroes.rend(); ++it) {
-        auto* hero = static_cast<PhysicsHero24*>(*it);
+    const Hole hole{engine::RectApplyAffineTransform(hole_->boundingBox(), nodeToWorldTransform()),
+                    heroLayer_->nodeToWorldTransform()};
+    const std::vector<engine::Node*>& heroes = heroLayer_->getChildren();
+    for (size_t i = heroes.size(); i-- > 0;) {
+        auto* hero = static_cast<PhysicsHero24*>(heroes[i]);
         if (hero->getBody()) {
             hero->resetForces();
             hero->applyForce(force);
         }
-        if (footIsInTheHole(hero)) fallIntoTheHole(hero);
+        if (footIsInTheHole(hero, hole)) fallIntoTheHole(hero);
     }
 }
 
 // Only the foot counts: a hero pressed against the rim stays out until his foot is over the hole.
-bool Stage24::footIsInTheHole(const engine::Node* hero) const {
-    const engine::Point foot = hero->convertToWorldSpace(engine::PointZero) + kFootOffset;
-    const engine::Rect hole =
-        engine::RectApplyAffineTransform(hole_->boundingBox(), nodeToWorldTransform());
-    return hole.containsPoint(foot);
+bool Stage24::footIsInTheHole(const engine::Node* hero, const Hole& hole) {
+    const engine::AffineTransform heroToWorld =
+        engine::AffineTransformConcat(hero->nodeToParentTransform(), hole.heroLayerToWorld);
+    const engine::Point foot =
+        engine::PointApplyAffineTransform(engine::PointZero, heroToWorld) + kFootOffset;
+    return hole.box.containsPoint(foot);
 }
 
 void Stage24::fallIntoTheHole(engine::Node* hero) {

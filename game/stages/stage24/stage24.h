@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/geometry.h"
 #include "game/framework/game.h"
 #include "game/util/lowpass_filter.h"
 
@@ -48,7 +49,12 @@ class Stage24 : public Game {
     void addLayers();
     void initPhysics();
     void updateGame();
-    bool footIsInTheHole(const engine::Node* hero) const;
+    // The hole's box and the hero layer's place, both on the screen.
+    struct Hole {
+        engine::Rect box;
+        engine::AffineTransform heroLayerToWorld;
+    };
+    static bool footIsInTheHole(const engine::Node* hero, const Hole& hole);
     void fallIntoTheHole(engine::Node* hero);
 
     LowpassFilter filter_;

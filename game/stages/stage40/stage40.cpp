@@ -13,6 +13,7 @@
 #include "game/stages/stage40/ball.h"
 #include "game/stages/stage40/big_hero.h"
 #include "game/stages/stage40/bounce.h"
+#include "game/stages/stage40/hero_wall.h"
 #include "game/stages/stage40/sheet.h"
 #include "game/stages/stage40/small_hero.h"
 #include "game/util/mersenne_twister.h"
@@ -22,6 +23,7 @@
 using stage40::Ball;
 using stage40::BigHero;
 using stage40::HeroBase;
+using stage40::HeroWall;
 using stage40::SmallHero;
 
 namespace {
@@ -46,6 +48,10 @@ constexpr float kLaunchRise = kBarRect.size.height * 0.5f + 1;
 
 Stage40::Stage40() = default;
 Stage40::~Stage40() = default;
+
+engine::Layer* Stage40::getHeroLayer() const {
+    return heroLayer_;
+}
 
 // --- Set-up -----------------------------------------------------------------------------------
 
@@ -89,7 +95,7 @@ void Stage40::resetStage() {
 
     ballBatch_ = engine::SpriteBatchNode::create(stage40::kSheet, kBallCapacity);
     if (ballBatch_) container_->addChild(ballBatch_);
-    heroLayer_ = engine::create<engine::Layer>();
+    heroLayer_ = engine::create<HeroWall>();
     if (heroLayer_) container_->addChild(heroLayer_);
     buildHeroes();
     buildBar();
@@ -248,22 +254,21 @@ void Stage40::moveBall(Ball* ball, float dt) {
 }
 
 void Stage40::measureField() {
-    heroBoxes_.clear();
-    for (engine::Node* hero : heroLayer_->getChildren()) {
-        heroBoxes_.push_back({static_cast<HeroBase*>(hero), hero->boundingBox()});
-    }
+    if (heroLayer_) heroLayer_->settle();
     if (bar_) barBox_ = bar_->boundingBox();
 }
 
+// A hero destroyed by an earlier hit stays in the walk as null.
 void Stage40::hitHeroes(Ball* ball, engine::Point from, engine::Point& p, engine::Point& dir) {
-    for (auto entry = heroBoxes_.rbegin(); entry != heroBoxes_.rend(); ++entry) {
+    if (!heroLayer_ || !heroLayer_->mayHit(p)) return;
+    const std::vector<HeroWall::Entry>& wall = heroLayer_->entries();
+    for (auto entry = wall.rbegin(); entry != wall.rend(); ++entry) {
         HeroBase* hero = entry->hero;
         if (!hero || !entry->box.containsPoint(p)) continue;
         if (!stage40::bounceOffBox(entry->box, from, p, dir).any()) continue;
         playSound(se_hit_hero);
         playSound(se_bound);
         if (!hero->damage(1)) {
-            entry->hero = nullptr;
             destroyHero(hero);
         } else if (hero->isBig() && ball->getBallSplitable()) {
             splitBall(ball, p, dir);

@@ -15,6 +15,7 @@ namespace stage40 {
 class Ball;
 class BigHero;
 class HeroBase;
+class HeroWall;
 }  // namespace stage40
 
 // Stage 40, "神を超えし者": a block-breaking game. The player steers a bar with a finger and
@@ -81,7 +82,7 @@ class Stage40 : public Game {
     engine::Layer* getContainer() const { return container_; }
     // Null once he is destroyed.
     stage40::BigHero* getBigHero() const { return bigHero_; }
-    engine::Layer* getHeroLayer() const { return heroLayer_; }
+    engine::Layer* getHeroLayer() const;
     engine::SpriteBatchNode* getBallBatch() const { return ballBatch_; }
     engine::Sprite* getBar() const { return bar_; }
     // Null once the first ball is shot.
@@ -110,18 +111,12 @@ class Stage40 : public Game {
     engine::LayerColor* fadeLayer_ = nullptr;
     engine::Layer* container_ = nullptr;
     stage40::BigHero* bigHero_ = nullptr;
-    engine::Layer* heroLayer_ = nullptr;
+    stage40::HeroWall* heroLayer_ = nullptr;
     engine::SpriteBatchNode* ballBatch_ = nullptr;
     engine::Sprite* bar_ = nullptr;
     engine::Sprite* restingBall_ = nullptr;
     engine::RefPtr<engine::Touch> activeTouch_;
-    // The heroes and the bar stand still while the balls move, so their boxes are measured once
-    // a frame, in the hero layer's order; a hero destroyed meanwhile leaves a null entry.
-    struct HeroBox {
-        stage40::HeroBase* hero;
-        engine::Rect box;
-    };
-    std::vector<HeroBox> heroBoxes_;
+    // The bar stands still while the balls move, so its box is measured once a frame.
     engine::Rect barBox_;
     // Balls made by splits this frame, waiting until every ball has moved.
     std::vector<engine::RefPtr<stage40::Ball>> splitBalls_;
