@@ -25,7 +25,14 @@ SoundEngine& SoundEngine::shared() {
 }
 
 void SoundEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
+    silent_ = !backend;
     backend_ = backend ? std::move(backend) : std::make_unique<SilentBackend>();
+}
+
+// The silent backend reads no file, so a run without sound looks none up (a file system call
+// for every sound played).
+std::string SoundEngine::pathFor(const std::string& name) const {
+    return silent_ ? std::string() : FileUtils::shared().fullPathForFilename(name);
 }
 
 std::string SoundEngine::logName(const std::string& name) {
@@ -36,14 +43,14 @@ std::string SoundEngine::logName(const std::string& name) {
 }
 
 void SoundEngine::preloadEffect(const std::string& name) {
-    backend_->preload(FileUtils::shared().fullPathForFilename(name));
+    backend_->preload(pathFor(name));
 }
 
 unsigned SoundEngine::playEffect(const std::string& name, bool loop) {
     const unsigned id = nextId_;
     nextId_ = (nextId_ >= 0xFFFFFFFEu) ? 1 : nextId_ + 1;
     if (EventLog::isOn()) EventLog::write("sound " + logName(name) + (loop ? " loop" : ""));
-    backend_->play(id, FileUtils::shared().fullPathForFilename(name), loop);
+    backend_->play(id, pathFor(name), loop);
     return id;
 }
 

@@ -14,7 +14,7 @@ class SoundEngine {
   public:
     static SoundEngine& shared();
 
-    // Takes ownership. Null installs a silent backend.
+    // Takes ownership. Null installs a silent backend, which is given no file names.
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend* backend() const { return backend_.get(); }
 
@@ -33,7 +33,10 @@ class SoundEngine {
 
   private:
     SoundEngine();
+    std::string pathFor(const std::string& name) const;
+
     std::unique_ptr<AudioBackend> backend_;
+    bool silent_ = true;
     unsigned nextId_ = 1;
 };
 

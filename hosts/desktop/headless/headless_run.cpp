@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-#include "engine/audio/null/null_audio.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/base/clock.h"
 #include "engine/base/event_log.h"
@@ -49,7 +48,9 @@ int fail(const std::string& message) {
 }
 
 // The event log keeps the real stdout; everything else written there goes to stderr, so a
-// stray print can never corrupt a log that tests compare byte for byte.
+// stray print can never corrupt a log that tests compare byte for byte. The log is written in
+// blocks, not a system call a line (a long run writes tens of thousands of lines), and flushed
+// when the run ends.
 class LogOutput {
   public:
     LogOutput() {
@@ -71,13 +72,14 @@ class LogOutput {
     void writeLine(const std::string& line) {
         FILE* f = out_ ? out_ : stdout;
         const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size() &&
-                             std::fputc('\n', f) != EOF && std::fflush(f) == 0;
+                             std::fputc('\n', f) != EOF;
         if (!written && !failure_) failure_ = errno;
     }
 
-    // Whether every line reached stdout; when one did not (a full disk, a closed pipe), says so
-    // once.
-    bool allWritten() const {
+    // Flushes the log; whether every line reached stdout. When one did not (a full disk, a closed
+    // pipe), says so once.
+    bool allWritten() {
+        if (std::fflush(out_ ? out_ : stdout) != 0 && !failure_) failure_ = errno;
         if (failure_) {
             std::fprintf(stderr, "milkatos: cannot write the event log on stdout (%s)\n",
                          std::strerror(failure_));
@@ -90,7 +92,8 @@ class LogOutput {
     int failure_ = 0;
 };
 
-// The null renderer and audio for the length of a run; the director is left empty afterwards.
+// The null renderer and the silent sound backend for the length of a run; the director is left
+// empty afterwards.
 class HeadlessEngine {
   public:
     HeadlessEngine(const Options& o, const std::string& writablePath) {
@@ -108,7 +111,7 @@ class HeadlessEngine {
         }
         engine::Renderer::setCurrent(maker);
         engine::Director::shared().setRenderer(nullptr);
-        engine::SoundEngine::shared().setBackend(std::make_unique<engine::NullAudio>());
+        engine::SoundEngine::shared().setBackend(nullptr);
         engine::FileUtils::shared().setResourceRoot(o.resources);
         engine::FileUtils::shared().setWritablePath(writablePath);
     }
