@@ -1,5 +1,6 @@
 /* Loaded into the window program with LD_PRELOAD by bench_window_first_frame: at the first
- * presented frame it writes the monotonic clock (nanoseconds) to the file named by
+ * presented frame (SDL_UpdateWindowSurface for the software renderer, SDL_GL_SwapWindow for
+ * GLES2) it writes the monotonic clock (nanoseconds) to the file named by
  * MILKATOS_FIRST_PRESENT_FILE and ends the process at once, so what is timed is start-up up to
  * that frame and nothing after it. */
 #define _GNU_SOURCE
@@ -29,6 +30,15 @@ void SDL_RenderPresent(void* renderer) {
     PresentFn real = (PresentFn)dlsym(RTLD_NEXT, "SDL_RenderPresent");
     if (real) real(renderer);
     reportAndExit();
+}
+
+typedef int (*UpdateFn)(void*);
+
+int SDL_UpdateWindowSurface(void* window) {
+    UpdateFn real = (UpdateFn)dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
+    if (real) real(window);
+    reportAndExit();
+    return 0;
 }
 
 void SDL_GL_SwapWindow(void* window) {

@@ -38,12 +38,6 @@ float centreY(float top) {
 }
 }  // namespace
 
-std::vector<std::string> TitleLayer::firstSheets() {
-    std::vector<std::string> sheets{kTitleSheet};
-    for (std::string& sheet : UpdateDialog::sheets()) sheets.push_back(std::move(sheet));
-    return sheets;
-}
-
 TitleLayer* TitleLayer::create() {
     return engine::create<TitleLayer>();
 }

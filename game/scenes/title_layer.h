@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/framework/game_proc.h"
@@ -14,8 +11,6 @@ class TitleLayer : public GameProc, public NewsCenterDelegate {
     enum ButtonTag { kPlay = 0, kRanking = 1, kHowToPlay = 2, kMoreApps = 3 };
 
     static TitleLayer* create();
-    // The picture files of the title as it first opens (with the update dialog over it).
-    static std::vector<std::string> firstSheets();
     ~TitleLayer() override;
 
     void update(float dt) override;

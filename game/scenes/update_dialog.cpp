@@ -13,10 +13,6 @@ constexpr const char* kFrameSheet = "main_obj.png";
 constexpr const char* kPictureSheet = "lv40_obj.png";
 }  // namespace
 
-std::vector<std::string> UpdateDialog::sheets() {
-    return {kFrameSheet, kPictureSheet};
-}
-
 bool UpdateDialog::init(LocalKeyDispatcher* dispatcher) {
     if (!FrameLayer::init()) return false;
     setLocalKeyDispatcher(dispatcher);

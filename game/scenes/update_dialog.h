@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "game/ui/frame_layer.h"
 #include "game/ui/local_key_responder.h"
 
@@ -14,8 +11,6 @@ class UpdateDialog : public FrameLayer, public LocalKeyResponder {
   public:
     // `dispatcher` is the title screen's, not owned.
     bool init(LocalKeyDispatcher* dispatcher);
-    // The picture files it shows.
-    static std::vector<std::string> sheets();
     void onEnter() override;
     void onExit() override;
     // Closes the frame with no callback; always consumes the key.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "game_pictures.h"
@@ -72,11 +75,21 @@ TEST_P(EachScreen, MatchesTheSoftwarePictureWithOneDrawCallPerTextureRun) {
     EXPECT_EQ(software.drawCalls, picture.drawCalls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gles2, EachScreen,
-                         testing::Values(Shot{"title", 0}, Shot{"stage_select", -1},
-                                         Shot{"stage1", 1}, Shot{"stage8", 8}, Shot{"stage20", 20},
-                                         Shot{"stage40", 40},
-                                         Shot{"title_letterboxed_hd", 0, 720, 1280}),
+// The title, the stage select, every stage, and the title letterboxed at the hd scale.
+std::vector<Shot> everyScreen() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (int stage = 1; stage <= 40; ++stage) n.push_back("stage" + std::to_string(stage));
+        return n;
+    }();
+    std::vector<Shot> shots{Shot{"title", 0}, Shot{"stage_select", -1}};
+    for (int stage = 1; stage <= 40; ++stage)
+        shots.push_back(Shot{names[static_cast<size_t>(stage - 1)].c_str(), stage});
+    shots.push_back(Shot{"title_letterboxed_hd", 0, 720, 1280});
+    return shots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gles2, EachScreen, testing::ValuesIn(everyScreen()),
                          [](const testing::TestParamInfo<Shot>& info) {
                              return std::string(info.param.name);
                          });

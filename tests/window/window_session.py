@@ -175,10 +175,17 @@ class Game:
         environment.update(env or {})
         self.stderr_path = self.log_path + ".stderr"
         self.stderr = open(self.stderr_path, "w")
+        # The renderer the check runs on, unless the check chooses one itself.
+        renderer = os.environ.get("MILKATOS_WINDOW_RENDERER")
+        if renderer and "--renderer" not in args:
+            args = ["--renderer", renderer, *args]
         self.process = subprocess.Popen(
             [program, "--event-log", self.log_path, *args], env=environment, cwd=cwd,
             stdout=subprocess.DEVNULL, stderr=self.stderr)
         self.window = wait_for("the game's window", self.find_window, START_SECONDS)
+        asked = args[args.index("--renderer") + 1] if "--renderer" in args else "auto"
+        if asked == "gl" and "drawing in software" in self.errors():
+            raise Failure(f"the window fell back to software:\n{self.errors()}")
         if ready:
             self.wait_log(ready, START_SECONDS)
         self.focus()

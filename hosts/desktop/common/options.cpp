@@ -195,9 +195,9 @@ const std::vector<Flag>& flags() {
          text("--event-log", "a file name", [](Options& o, std::string s) { o.eventLog = s; }),
          true},
         {"--renderer", "auto|gl|software",
-         "what draws the window: gl (OpenGL, on the GPU; software when no GL context can be made), "
-         "software (the game's own software renderer fills the window's pixels; no GPU needed) or "
-         "auto (gl on a machine with a GPU, software without one; the default)",
+         "what draws the window: gl (OpenGL ES 2, as on the phone; software when no ES 2 context "
+         "can be made), software (the game's own software renderer fills the window's pixels; no "
+         "GPU needed) or auto (gl on a machine with a GPU, software without one; the default)",
          false, applyRenderer, true},
     };
     return table;

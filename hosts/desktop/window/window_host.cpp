@@ -21,8 +21,6 @@
 #include "engine/data/user_default.h"
 #include "engine/platform/application.h"
 #include "engine/platform/view.h"
-#include "engine/render/sdl2/image_preloader.h"
-#include "engine/render/sdl2/sdl2_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/platform/java_bridge.h"
@@ -31,6 +29,7 @@
 #include "hosts/desktop/window/desktop_services.h"
 #include "hosts/desktop/window/picture_folder.h"
 #include "hosts/desktop/window/wheel_pinch.h"
+#include "hosts/desktop/window/window_drawing.h"
 #include "hosts/desktop/window/window_fingers.h"
 #include "hosts/desktop/window/window_icon.h"
 #include "hosts/desktop/window/window_overlay.h"
@@ -89,10 +88,9 @@ std::vector<std::string> stringArguments(std::initializer_list<JavaArg> args) {
 
 class WindowSession {
   public:
-    WindowSession(SDL_Window* window, engine::Sdl2Renderer& renderer, engine::Application& app,
-                  SessionRecorder* recorder)
-        : window_(window),
-          renderer_(renderer),
+    WindowSession(WindowDrawing& drawing, engine::Application& app, SessionRecorder* recorder)
+        : window_(drawing.window()),
+          drawing_(drawing),
           app_(app),
           recorder_(recorder),
           fingers_([this](engine::TouchDispatcher::Phase phase, int id, engine::Point pixel) {
@@ -101,7 +99,7 @@ class WindowSession {
           wheel_([this](engine::TouchDispatcher::Phase phase, int id, engine::Point pixel) {
               touch(phase, id, pixel);
           }),
-          overlay_(SDL_GetRenderer(window)),
+          overlay_(drawing.renderer()),
           services_(openWithDesktop,
                     [this](const std::string& text) { overlay_.note(text, secondsNow()); }) {
         JavaBridge::setStandIn(
@@ -159,9 +157,6 @@ class WindowSession {
         if (recorder_) recorder_->accel(reading_.x, reading_.y, reading_.z);
         director.setAccelerometerReading(reading_.x, reading_.y, reading_.z);
         director.stepFrame(engine::Clock::kFrameDelta);
-        // The first screen is up: a preloaded picture it did not take is not wanted.
-        if (!firstFrameDone_) engine::image_preloader::finish();
-        firstFrameDone_ = true;
         if (recorder_) recorder_->frame();
         fingers_.frameDone();
         // The screenshot is the game's own picture, without the marks drawn over it.
@@ -170,13 +165,13 @@ class WindowSession {
             saveScreenshot();
         }
         drawOverlay();
-        renderer_.present();
+        drawing_.present();
     }
 
     void saveScreenshot() {
         std::string error;
         const std::string path = desktop::saveScreenshot(
-            screenshotFolder(), [this](const std::string& into) { return renderer_.savePng(into); },
+            screenshotFolder(), [this](const std::string& into) { return drawing_.savePng(into); },
             error);
         if (path.empty()) {
             std::fprintf(stderr, "milkatos: %s\n", error.c_str());
@@ -192,7 +187,7 @@ class WindowSession {
     void redrawStill() {
         engine::Director::shared().drawCurrentFrame();
         drawOverlay();
-        renderer_.present();
+        drawing_.present();
     }
 
     void drawOverlay() {
@@ -216,7 +211,7 @@ class WindowSession {
             for (const auto& [id, pixel] : fingersDown_) state.fingers.push_back(pixel);
         }
         const double now = secondsNow();
-        overlay_.draw(state, now);
+        overlay_.draw(state, now, drawing_.outputWidth(), drawing_.outputHeight());
         overlayStale_ = overlay_.hasNote(now);
     }
 
@@ -281,16 +276,17 @@ class WindowSession {
     }
 
     void updateFrameSize() {
-        engine::View::shared().setFrameSize(static_cast<float>(renderer_.outputWidth()),
-                                            static_cast<float>(renderer_.outputHeight()));
+        drawing_.sizeChanged();
+        engine::View::shared().setFrameSize(static_cast<float>(drawing_.outputWidth()),
+                                            static_cast<float>(drawing_.outputHeight()));
     }
 
     // Window coordinates to drawable pixels (they differ on high-density screens).
     engine::Point toPixels(int x, int y) const {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
-        const float sx = w > 0 ? static_cast<float>(renderer_.outputWidth()) / w : 1;
-        const float sy = h > 0 ? static_cast<float>(renderer_.outputHeight()) / h : 1;
+        const float sx = w > 0 ? static_cast<float>(drawing_.outputWidth()) / w : 1;
+        const float sy = h > 0 ? static_cast<float>(drawing_.outputHeight()) / h : 1;
         return {x * sx, y * sy};
     }
 
@@ -482,7 +478,7 @@ class WindowSession {
     }
 
     SDL_Window* window_;
-    engine::Sdl2Renderer& renderer_;
+    WindowDrawing& drawing_;
     engine::Application& app_;
     SessionRecorder* recorder_;
     WindowFingers fingers_;
@@ -505,7 +501,6 @@ class WindowSession {
     bool quit_ = false;
     bool inBackground_ = false;
     bool screenshotWanted_ = false;
-    bool firstFrameDone_ = false;
 };
 
 // The video driver SDL chose when it draws nowhere and nobody asked for it by name, or null.
@@ -537,24 +532,17 @@ class WindowEngine {
                          nowhere);
             return false;
         }
-        window_ =
-            SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             o.width, o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_) {
-            std::fprintf(stderr, "milkatos: cannot open a window: %s\n", SDL_GetError());
-            return false;
-        }
+        drawing_ = WindowDrawing::open(o.title, o.width, o.height, !o.software);
+        if (!drawing_) return false;
         if (SDL_Surface* icon = makeWindowIcon()) {
-            SDL_SetWindowIcon(window_, icon);
+            SDL_SetWindowIcon(drawing_->window(), icon);
             SDL_FreeSurface(icon);
         }
-        renderer_ = engine::Sdl2Renderer::createForWindow(window_, o.software);
-        if (!renderer_) return false;
         engine::SoundEngine::shared().setBackend(engine::Sdl2Audio::tryCreate());
-        engine::View::shared().setFrameSize(static_cast<float>(renderer_->outputWidth()),
-                                            static_cast<float>(renderer_->outputHeight()));
-        engine::Renderer::setCurrent(renderer_.get());
-        engine::Director::shared().setRenderer(renderer_.get());
+        engine::View::shared().setFrameSize(static_cast<float>(drawing_->outputWidth()),
+                                            static_cast<float>(drawing_->outputHeight()));
+        engine::Renderer::setCurrent(&drawing_->renderer());
+        engine::Director::shared().setRenderer(&drawing_->renderer());
         if (o.recorder) {
             engine::Clock::useFixedStep();
         } else {
@@ -570,22 +558,19 @@ class WindowEngine {
         engine::TextureCache::shared().removeAllTextures();
         engine::AutoreleasePool::shared().drain();
         engine::SoundEngine::shared().setBackend(nullptr);
-        engine::image_preloader::finish();
-        if (renderer_) engine::Renderer::setCurrent(nullptr);
-        renderer_.reset();
-        if (window_) SDL_DestroyWindow(window_);
+        if (drawing_) engine::Renderer::setCurrent(nullptr);
+        // Before the window goes: with it SDL unloads the GL driver.
+        if (sdl_) keepLibrariesMappedUntilExit();
+        drawing_.reset();
         if (!sdl_) return;
-        keepLibrariesMappedUntilExit();
         SDL_Quit();
     }
 
-    SDL_Window* window() const { return window_; }
-    engine::Sdl2Renderer& renderer() const { return *renderer_; }
+    WindowDrawing& drawing() const { return *drawing_; }
 
   private:
     bool sdl_ = false;
-    SDL_Window* window_ = nullptr;
-    std::unique_ptr<engine::Sdl2Renderer> renderer_;
+    std::unique_ptr<WindowDrawing> drawing_;
 };
 
 }  // namespace
@@ -602,7 +587,7 @@ int runWindowed(const WindowOptions& options) {
         return 1;
     }
     if (options.started && !options.started()) return 2;
-    WindowSession session(host.window(), host.renderer(), *options.app, options.recorder);
+    WindowSession session(host.drawing(), *options.app, options.recorder);
     session.run(options.maxSeconds);
     return 0;
 }

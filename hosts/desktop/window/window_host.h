@@ -24,20 +24,20 @@ struct WindowOptions {
     // Called once the window is open and the game has launched, before the first frame; false
     // ends the run with status 2 (the caller has said why). Where a run's output files open.
     std::function<bool()> started;
-    // SDL's software renderer instead of its OpenGL one (which is still tried first otherwise,
-    // falling back to software when it cannot be made).
+    // The software renderer instead of the GLES2 one (which is tried first otherwise, falling
+    // back to software when no OpenGL ES 2 context can be made).
     bool software = false;
 };
 
-// Opens a resizable window with the SDL renderer and the SDL sound (silence when there is no
-// audio device), sets the view's frame size from the window's pixels, launches the app and plays
-// at 60 frames a second until the window closes. The file search paths, the resource root and the
-// writable folder are the caller's; the mute setting is kept in the user defaults there. While
-// it runs, the calls the Java part would take are answered by the desktop (DesktopServices).
-// When the event log is on, its last line is "end FRAMES", written before the game goes to the
-// background at the end, and the log is then turned off. Returns the exit status: 0, or 1 with
-// a message on stderr when there is no display or the game does not start, or 2 when `started`
-// refused.
+// Opens a resizable window drawn by the GLES2 or the software renderer (WindowDrawing) with the
+// SDL sound (silence when there is no audio device), sets the view's frame size from the
+// window's pixels, launches the app and plays at 60 frames a second until the window closes. The
+// file search paths, the resource root and the writable folder are the caller's; the mute setting
+// is kept in the user defaults there. While it runs, the calls the Java part would take are
+// answered by the desktop (DesktopServices). When the event log is on, its last line is "end
+// FRAMES", written before the game goes to the background at the end, and the log is then turned
+// off. Returns the exit status: 0, or 1 with a message on stderr when there is no display or the
+// game does not start, or 2 when `started` refused.
 int runWindowed(const WindowOptions& options);
 
 }  // namespace desktop

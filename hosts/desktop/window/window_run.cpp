@@ -10,17 +10,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/base/clock.h"
 #include "engine/base/event_log.h"
 #include "engine/base/random_seed.h"
 #include "engine/data/file_utils.h"
-#include "engine/platform/view.h"
-#include "engine/render/sdl2/image_preloader.h"
 #include "game/app/game_app.h"
-#include "game/app/resource_choice.h"
-#include "game/scenes/title_layer.h"
 #include "hosts/desktop/common/launch_flags.h"
 #include "hosts/desktop/common/save_folder.h"
 #include "hosts/desktop/script/session_recorder.h"
@@ -150,20 +145,6 @@ std::string launchFlags(const Options& o) {
     return flags;
 }
 
-// The title's pictures decode while the window opens. The art folder is the one the game will
-// choose for the window's size; a wrong guess only costs the decoding.
-void preloadTheTitle(const Options& o) {
-    const engine::Size frame = o.frameGiven ? engine::Size{static_cast<float>(o.frameWidth),
-                                                           static_cast<float>(o.frameHeight)}
-                                            : engine::Size{640, 960};
-    engine::FileUtils& files = engine::FileUtils::shared();
-    files.setSearchPaths({chooseResources(engine::View::shared().getPlatformKind(), frame).folder});
-    std::vector<std::string> paths;
-    for (const std::string& sheet : TitleLayer::firstSheets())
-        paths.push_back(files.fullPathForFilename(sheet));
-    engine::image_preloader::start(std::move(paths));
-}
-
 }  // namespace
 
 int runInWindow(const Options& o) {
@@ -185,7 +166,6 @@ int runInWindow(const Options& o) {
     if (o.seed || recording.wanted()) engine::setLaunchSeed(seed);
     engine::Clock::useRealTime();
     engine::FileUtils::shared().setResourceRoot(o.resources);
-    if (!o.stage && !o.timeAttack) preloadTheTitle(o);
     engine::FileUtils::shared().setWritablePath(folder.path());
 
     GameApp app;
