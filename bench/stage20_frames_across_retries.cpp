@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/data/file_utils.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/platform/view.h"
+#include "engine/render/software/row_kernels.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite_batch_node.h"
@@ -21,6 +23,7 @@
 namespace {
 
 using bench::Stage20Shooter;
+using engine::software::RowKernel;
 
 void Stage20FrameAfterRetries(benchmark::State& state) {
     Stage20Shooter shooter;
@@ -32,7 +35,13 @@ void Stage20FrameAfterRetries(benchmark::State& state) {
         static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
 }
 
-void Stage20SoftwareFrame640x960(benchmark::State& state) {
+// With the row kernels of one instruction set: the widest the processor has, then each.
+void Stage20SoftwareFrame640x960(benchmark::State& state, std::optional<RowKernel> kernel) {
+    const RowKernel before = engine::software::rowKernel();
+    if (kernel && !engine::software::useRowKernel(*kernel)) {
+        state.SkipWithError("the processor cannot run these kernels");
+        return;
+    }
     auto renderer = milkatos::test::makeSoftwareRenderer(640, 960);
     if (!renderer) {
         state.SkipWithError("no software renderer");
@@ -54,10 +63,17 @@ void Stage20SoftwareFrame640x960(benchmark::State& state) {
         engine::TextureCache::shared().removeAllTextures();
     }
     engine::Renderer::setCurrent(&milkatos::test::testRenderer());
+    engine::software::useRowKernel(before);
 }
 
 }  // namespace
 
 BENCHMARK(Stage20FrameAfterRetries)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Stage20SoftwareFrame640x960)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Stage20SoftwareFrame640x960, , std::nullopt)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Stage20SoftwareFrame640x960, plain, RowKernel::Plain)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Stage20SoftwareFrame640x960, sse2, RowKernel::Sse2)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Stage20SoftwareFrame640x960, avx2, RowKernel::Avx2)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

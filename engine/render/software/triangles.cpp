@@ -19,16 +19,14 @@
 namespace engine::software {
 namespace {
 
-__extension__ typedef __int128 Int128;
-
 // Vertex positions in 1/256 pixel, so that the coverage of a pixel is decided exactly, in
 // integers, and two triangles sharing an edge see the same edge.
 constexpr int kSubpixelBits = 8;
 constexpr int64_t kSubpixel = int64_t{1} << kSubpixelBits;
 constexpr int64_t kHalfPixel = kSubpixel / 2;
-constexpr double kFarthestPixel = 2147483648.0;  // 2^31
-// Below this the edge functions fit 64 bits; beyond it they take 128.
-constexpr int64_t kNarrowLimit = (int64_t{1} << 20) * kSubpixel;
+// Within this the edge functions fit 64 bits; no frame of the game reaches it (a screen is a few
+// thousand pixels, and its most stretched sprites a few screens).
+constexpr double kFarthestPixel = 1048576.0;  // 2^20
 
 // Texel positions in fixed point with 24 fraction bits: exact for the coordinates sprites
 // use, and room in 64 bits for 2^30 texels either way.
@@ -53,62 +51,57 @@ bool snap(const TexturedVertex& v, Corner& out) {
     return true;
 }
 
-template <typename T>
-T floorDiv(T n, T d) {  // d > 0
-    T q = n / d;
+int64_t floorDiv(int64_t n, int64_t d) {  // d > 0
+    int64_t q = n / d;
     if (n % d != 0 && n < 0) --q;
     return q;
 }
 
 // One edge's function at the centre of pixel (x, y) is start + rowStep · y + columnStep · x; the
 // centre is on the inner side when that reaches threshold (0 across a top or left edge, else 1).
-template <typename T>
 struct Edge {
-    T start = 0;
-    T rowStep = 0;
-    T columnStep = 0;
-    T threshold = 0;
+    int64_t start = 0;
+    int64_t rowStep = 0;
+    int64_t columnStep = 0;
+    int64_t threshold = 0;
 };
 
-template <typename T>
-Edge<T> makeEdge(const Corner& from, const Corner& to) {
-    const T dx = to.x - from.x;
-    const T dy = to.y - from.y;
+Edge makeEdge(const Corner& from, const Corner& to) {
+    const int64_t dx = to.x - from.x;
+    const int64_t dy = to.y - from.y;
     const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
     return {dx * (kHalfPixel - from.y) - dy * (kHalfPixel - from.x), dx * kSubpixel,
-            -dy * kSubpixel, topLeft ? T{0} : T{1}};
+            -dy * kSubpixel, topLeft ? 0 : 1};
 }
 
 // floor(n / divisor) for an n that grows by perRow each row, kept up a row at a time without
 // dividing (divisor > 0).
-template <typename T>
 class FloorWalk {
   public:
-    FloorWalk(T n, T perRow, T divisor)
+    FloorWalk(int64_t n, int64_t perRow, int64_t divisor)
         : quotient_(floorDiv(n, divisor)),
           remainder_(n - quotient_ * divisor),
           quotientStep_(floorDiv(perRow, divisor)),
           remainderStep_(perRow - quotientStep_ * divisor),
           divisor_(divisor) {}
-    T value() const { return quotient_; }
+    int64_t value() const { return quotient_; }
     void next() {
         // Without a branch: whether the remainder carries is as good as random.
         remainder_ += remainderStep_;
-        const T carry = remainder_ >= divisor_;
+        const int64_t carry = remainder_ >= divisor_;
         quotient_ += quotientStep_ + carry;
         remainder_ -= carry * divisor_;
     }
 
   private:
-    T quotient_, remainder_, quotientStep_, remainderStep_, divisor_;
+    int64_t quotient_, remainder_, quotientStep_, remainderStep_, divisor_;
 };
 
 // Where one edge bounds each row, from the region's first row down. With n the edge function
 // at column 0 less its threshold, a centre is inside when columnStep · x + n >= 0.
-template <typename T>
 class EdgeWalk {
   public:
-    EdgeWalk(const Edge<T>& e, int firstRow)
+    EdgeWalk(const Edge& e, int firstRow)
         : columnStep_(e.columnStep),
           n_(e.start + e.rowStep * firstRow - e.threshold),
           rowStep_(e.rowStep),
@@ -118,7 +111,7 @@ class EdgeWalk {
                                    : 1) {}
 
     // Narrows [lo, hi) to this row's inside; false when nothing of the row is.
-    bool clip(T& lo, T& hi) const {
+    bool clip(int64_t& lo, int64_t& hi) const {
         if (columnStep_ > 0) {
             lo = std::max(lo, -bound_.value());  // x >= ceil(−n / columnStep)
         } else if (columnStep_ < 0) {
@@ -134,8 +127,8 @@ class EdgeWalk {
     }
 
   private:
-    T columnStep_, n_, rowStep_;
-    FloorWalk<T> bound_;
+    int64_t columnStep_, n_, rowStep_;
+    FloorWalk bound_;
 };
 
 // A texture coordinate, in texels, as a plane over the region's pixel centres.
@@ -335,7 +328,7 @@ struct Fill {
 
 struct Triangle {
     Corner corners[3];
-    Int128 area2 = 0;  // twice the area in subpixels², positive
+    int64_t area2 = 0;  // twice the area in subpixels², positive
     Region region;
     TexelPlane s, t;  // texel column and row, when there is an image
 };
@@ -359,18 +352,16 @@ void drawSpan(const Fill& fill, const Triangle& tri, int y, Span span) {
     blendRow(dst, texels.data(), span.size(), fill.color, fill.blend);
 }
 
-template <typename T>
 void rasterise(const Fill& fill, const Triangle& tri) {
     const Corner(&c)[3] = tri.corners;
-    const Edge<T> edges[3] = {makeEdge<T>(c[0], c[1]), makeEdge<T>(c[1], c[2]),
-                              makeEdge<T>(c[2], c[0])};
+    const Edge edges[3] = {makeEdge(c[0], c[1]), makeEdge(c[1], c[2]), makeEdge(c[2], c[0])};
     const int firstRow = tri.region.rows.begin;
-    EdgeWalk<T> walks[3] = {{edges[0], firstRow}, {edges[1], firstRow}, {edges[2], firstRow}};
+    EdgeWalk walks[3] = {{edges[0], firstRow}, {edges[1], firstRow}, {edges[2], firstRow}};
     for (int y = firstRow; y < tri.region.rows.end; ++y) {
-        T lo = tri.region.columns.begin;
-        T hi = tri.region.columns.end;
+        int64_t lo = tri.region.columns.begin;
+        int64_t hi = tri.region.columns.end;
         bool any = true;
-        for (EdgeWalk<T>& walk : walks) {
+        for (EdgeWalk& walk : walks) {
             any = walk.clip(lo, hi) && any;
             walk.next();
         }
@@ -397,8 +388,7 @@ bool setUp(const TexturedVertex* vertices, int vertexCount, const int* index, co
         if (!snap(vertices[index[k]], tri.corners[k])) return false;
     }
     Corner(&c)[3] = tri.corners;
-    tri.area2 = static_cast<Int128>(c[1].x - c[0].x) * (c[2].y - c[0].y) -
-                static_cast<Int128>(c[1].y - c[0].y) * (c[2].x - c[0].x);
+    tri.area2 = (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[1].y - c[0].y) * (c[2].x - c[0].x);
     if (tri.area2 == 0) return false;
     if (tri.area2 < 0) {
         std::swap(c[1], c[2]);
@@ -414,12 +404,6 @@ bool setUp(const TexturedVertex* vertices, int vertexCount, const int* index, co
            makePlane(c, {c[0].v * h, c[1].v * h, c[2].v * h}, area2, tri.region, tri.t);
 }
 
-bool narrow(const Corner (&c)[3]) {
-    return std::all_of(std::begin(c), std::end(c), [](const Corner& k) {
-        return std::abs(k.x) <= kNarrowLimit && std::abs(k.y) <= kNarrowLimit;
-    });
-}
-
 }  // namespace
 
 void drawTriangles(const PixelTarget& target, const ClipRect& clip, const Image* image,
@@ -432,12 +416,7 @@ void drawTriangles(const PixelTarget& target, const ClipRect& clip, const Image*
     const Fill fill{&target, image, color, blend, sampling};
     for (int i = 0; indexCount - i >= 3; i += 3) {
         Triangle tri;
-        if (!setUp(vertices, vertexCount, indices + i, fill, clipped, tri)) continue;
-        if (narrow(tri.corners)) {
-            rasterise<int64_t>(fill, tri);
-        } else {
-            rasterise<Int128>(fill, tri);
-        }
+        if (setUp(vertices, vertexCount, indices + i, fill, clipped, tri)) rasterise(fill, tri);
     }
 }
 

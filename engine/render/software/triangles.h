@@ -28,7 +28,7 @@ enum class Sampling {
 // triangles is drawn exactly once. It shows `image` (null: the plain colour `color`) sampled
 // at the texture coordinate interpolated linearly at the pixel centre, tinted and blended as
 // drawQuad does. A triangle with an index out of range, a coordinate that is not finite or
-// lies more than 2^31 pixels from the origin, no area, or texture coordinates that would
+// lies more than 2^20 pixels from the origin, no area, or texture coordinates that would
 // reach beyond 2^30 texels where it is drawn, draws nothing; so does an empty image.
 void drawTriangles(const PixelTarget& target, const ClipRect& clip, const Image* image,
                    const TexturedVertex* vertices, int vertexCount, const int* indices,

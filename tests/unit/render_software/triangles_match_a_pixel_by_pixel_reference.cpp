@@ -127,6 +127,8 @@ struct Case {
 // --- The reference: every pixel against every triangle on its own, in doubles. -----------
 
 __extension__ typedef __int128 Int128;
+// How far from the origin a vertex may lie and still draw.
+constexpr double kFarthestPixel = 1048576.0;
 
 struct Point {
     Int128 x, y;
@@ -205,7 +207,7 @@ bool usableVertex(const TexturedVertex& v) {
     for (float f : {v.x, v.y, v.u, v.v}) {
         if (!std::isfinite(f)) return false;
     }
-    return true;
+    return std::fabs(v.x) <= kFarthestPixel && std::fabs(v.y) <= kFarthestPixel;
 }
 
 Point snapped(const TexturedVertex& v) {
@@ -330,6 +332,9 @@ std::vector<Case> cases() {
         {"PartlyOutsideTarget", quad(-5, -4, 27, 25), Picture::Partial, Sampling::Nearest, kWhite,
          BlendMode::Alpha, kWholeTarget},
         {"HugeTriangle",
+         Mesh{{{-1e6f, -1e6f, 0, 0}, {1e6f, 1e6f, 1, 1}, {-1e6f, 1e6f, 0, 1}}, {0, 1, 2}},
+         Picture::Opaque, Sampling::Nearest, kWhite, BlendMode::Alpha, kWholeTarget},
+        {"BeyondTheFarthestPixel",
          Mesh{{{-1e9f, -1e9f, 0, 0}, {1e9f, 1e9f, 1, 1}, {-1e9f, 1e9f, 0, 1}}, {0, 1, 2}},
          Picture::Opaque, Sampling::Nearest, kWhite, BlendMode::Alpha, kWholeTarget},
         {"FarOutside", quad(1e8f, 3, 2e8f, 15), Picture::Opaque, Sampling::Nearest, kWhite,
