@@ -17,12 +17,16 @@
 #include "engine/platform/view.h"
 #include "engine/render/gles2/gles2_renderer.h"
 #include "engine/render/renderer.h"
-#include "engine/render/text/fontconfig/fontconfig_locator.h"
+#include "engine/render/text/font_locator.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/app/game_app.h"
 
 namespace {
+// The labels' font, under the resource root: the app ships it with the pictures, as a phone has
+// no fontconfig to find one.
+constexpr const char* kLabelFont = "fonts/ipaexg.ttf";
+
 std::unique_ptr<GameApp> g_app;
 // What draws: the GLES2 renderer in the app's GL context.
 std::unique_ptr<engine::Gles2Renderer> g_gles2;
@@ -46,7 +50,8 @@ void releaseRendererAtExit() {
 // surface whose context can build the renderer.
 bool installRenderer() {
     if (!contextIsCurrent()) return false;
-    g_gles2 = engine::Gles2Renderer::create(std::make_unique<engine::text::FontconfigLocator>());
+    g_gles2 = engine::Gles2Renderer::create(std::make_unique<engine::text::FontFileLocator>(
+        engine::FileUtils::shared().fullPathForFilename(kLabelFont)));
     if (!g_gles2) return false;
     engine::Renderer::setCurrent(g_gles2.get());
     engine::Director::shared().setRenderer(g_gles2.get());

@@ -19,7 +19,8 @@ set(c_helpers
 set(cxx_helpers base64_encode base64_decode)
 # The shared libraries the library must not need, as regular expressions over the names ldd
 # lists; checked when LDD is given.
-set(forbidden_libraries "")
+set(forbidden_libraries "libSDL2" "libfontconfig" "libX[A-Za-z0-9-]*\\.so" "libxcb" "libwayland" "libpulse"
+                        "libasound")
 
 # A JNI name part: "_" is written "_1".
 function(jni_escape out text)
