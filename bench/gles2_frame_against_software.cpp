@@ -1,8 +1,9 @@
 // One drawn frame of a stage (building the draw list and drawing it) through the GLES2 renderer
-// on llvmpipe (Mesa's surfaceless EGL, glFinish included) and through the SDL software renderer,
-// both at 320 × 480 on the generated stand-in art. The stage number is the argument. The GLES2
-// benchmark's x_software_time is its frame time over the software frame time of the same stage,
-// measured just before it: the ratio matters, not the times of this machine. Its wall time holds
+// on llvmpipe (Mesa's surfaceless EGL, glFinish included) and through the software renderer, both
+// on the generated stand-in art, at 320 × 480 (the sd art) and at the window's 640 × 960 (the hd
+// art). The arguments are the stage and the frame's width. The GLES2 benchmark's x_software_time
+// is its frame time over the software frame time of the same stage and size, measured just
+// before it: the ratio matters, not the times of this machine. Its wall time holds
 // llvmpipe's rasterising threads; its CPU time is the game thread's own share, the part a phone's
 // GPU does not take over.
 #include <GLES2/gl2.h>
@@ -12,9 +13,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "egl_context.h"
 #include "engine/data/file_utils.h"
+#include "engine/platform/view.h"
 #include "engine/render/gles2/gles2_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -25,11 +28,11 @@
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 480;
 constexpr int kSettleFrames = 60;
 
-std::map<int, double>& softwareSecondsPerFrame() {
-    static std::map<int, double> seconds;
+// Keyed by stage and frame width.
+std::map<std::pair<int, int>, double>& softwareSecondsPerFrame() {
+    static std::map<std::pair<int, int>, double> seconds;
     return seconds;
 }
 
@@ -37,11 +40,16 @@ std::map<int, double>& softwareSecondsPerFrame() {
 // by it on demand.
 class DrawnStage {
   public:
-    DrawnStage(int stage, engine::Renderer& maker) {
+    DrawnStage(int stage, int width, engine::Renderer& maker) {
         bench_ = std::make_unique<milkatos::test::BenchStand>();
+        const bool hd = width > 320;
+        engine::View& view = engine::View::shared();
+        view.setFrameSize(static_cast<float>(width), width * 1.5f);
+        view.setDesignResolutionSize(320, 480, engine::ResolutionPolicy::ShowAll);
+        engine::Director::shared().setContentScaleFactor(hd ? 2 : 1);
         engine::FileUtils& files = engine::FileUtils::shared();
         files.setResourceRoot(MILKATOS_BENCH_ASSETS);
-        files.setSearchPaths({"resources-sd"});
+        files.setSearchPaths({hd ? "resources-hd" : "resources-sd"});
         engine::Renderer::setCurrent(&maker);
         Game* game = gameFactory(stage - 1, bench_->stand().host());
         if (game) {
@@ -79,18 +87,15 @@ double timeFrames(benchmark::State& state, Draw draw) {
 
 void SoftwareStageFrame(benchmark::State& state) {
     const int stage = static_cast<int>(state.range(0));
-    auto renderer = milkatos::test::makeSoftwareRenderer(kWidth, kHeight);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
+    const int width = static_cast<int>(state.range(1));
+    auto renderer = milkatos::test::makeSoftwareRenderer(width, width * 3 / 2);
     {
-        DrawnStage drawn(stage, *renderer);
+        DrawnStage drawn(stage, width, *renderer);
         if (!drawn.built()) {
             state.SkipWithError("the stage could not be built");
             return;
         }
-        softwareSecondsPerFrame()[stage] = timeFrames(state, [] { DrawnStage::draw(); });
+        softwareSecondsPerFrame()[{stage, width}] = timeFrames(state, [] { DrawnStage::draw(); });
         state.counters["draw_calls"] = renderer->drawCallsLastFrame();
     }
     engine::Renderer::setCurrent(nullptr);
@@ -98,15 +103,16 @@ void SoftwareStageFrame(benchmark::State& state) {
 
 void Gles2StageFrame(benchmark::State& state) {
     const int stage = static_cast<int>(state.range(0));
+    const int width = static_cast<int>(state.range(1));
     std::string error;
-    auto context = milkatos::test::EglContext::create(kWidth, kHeight, error);
+    auto context = milkatos::test::EglContext::create(width, width * 3 / 2, error);
     auto renderer = context ? milkatos::test::makeGles2Renderer() : nullptr;
     if (!renderer) {
         state.SkipWithError(("no OpenGL ES 2 context: " + error).c_str());
         return;
     }
     {
-        DrawnStage drawn(stage, *renderer);
+        DrawnStage drawn(stage, width, *renderer);
         if (!drawn.built()) {
             state.SkipWithError("the stage could not be built");
             return;
@@ -116,7 +122,7 @@ void Gles2StageFrame(benchmark::State& state) {
             glFinish();
         });
         state.counters["draw_calls"] = renderer->drawCallsLastFrame();
-        const auto software = softwareSecondsPerFrame().find(stage);
+        const auto software = softwareSecondsPerFrame().find({stage, width});
         if (software != softwareSecondsPerFrame().end() && software->second > 0)
             state.counters["x_software_time"] = seconds / software->second;
     }
@@ -125,6 +131,10 @@ void Gles2StageFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SoftwareStageFrame)->Arg(1)->Arg(8)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Gles2StageFrame)->Arg(1)->Arg(8)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SoftwareStageFrame)
+    ->ArgsProduct({{1, 8, 20, 40}, {320, 640}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Gles2StageFrame)
+    ->ArgsProduct({{1, 8, 20, 40}, {320, 640}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -3,9 +3,6 @@
 // (10 sprite runs + 10 labels = 20).
 #include <benchmark/benchmark.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,21 +14,10 @@
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "sprite_picture.h"
 #include "support/desktop_renderers.h"
 
 namespace {
-
-std::string writeSpritePng() {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "milkatos-bench-sprite.png").string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 220, 160, 40, 255));
-    SDL_Rect inner{4, 4, 16, 16};
-    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 40, 90, 200, 200));
-    IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    return path;
-}
 
 void buildScene(engine::Scene* scene, const std::string& image) {
     for (int i = 0; i < 1000; ++i) {
@@ -65,7 +51,7 @@ void SpritesAndLabelsPerFrame(benchmark::State& state) {
     director.setContentScaleFactor(1);
     director.setRenderer(renderer.get());
 
-    const std::string image = writeSpritePng();
+    const std::string image = bench::writeSpritePng("milkatos-bench-sprite.png");
     engine::Scene* scene = engine::create<engine::Scene>();
     director.runWithScene(scene);
     buildScene(scene, image);

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
+#include "sprite_picture.h"
 #include "support/desktop_renderers.h"
 #include "support/engine_fixture.h"
 #include "support/queue_vertices.h"
@@ -24,18 +24,6 @@
 namespace {
 
 constexpr int kWidth = 320, kHeight = 480;
-
-std::string writeSpritePng() {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "milkatos-bench-geometry.png").string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 220, 160, 40, 255));
-    SDL_Rect inner{4, 4, 16, 16};
-    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 40, 90, 200, 200));
-    IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    return path;
-}
 
 // The frame's draw list, as the director would build it.
 void queueSprites(engine::RenderQueue& queue, const std::string& image) {
@@ -60,7 +48,7 @@ void EngineRendererFrame(benchmark::State& state) {
         return;
     }
     engine::Renderer::setCurrent(renderer.get());
-    const std::string image = writeSpritePng();
+    const std::string image = bench::writeSpritePng("milkatos-bench-geometry.png");
     {
         engine::RenderQueue queue;
         queueSprites(queue, image);
@@ -78,13 +66,18 @@ void EngineRendererFrame(benchmark::State& state) {
 
 void RawRenderGeometryFrame(benchmark::State& state) {
     milkatos::test::installTestBackends();
-    const std::string image = writeSpritePng();
+    const std::string image = bench::writeSpritePng("milkatos-bench-geometry.png");
     engine::RenderQueue queue;
     queueSprites(queue, image);  // through the null renderer: only the vertices are wanted
     SDL_Surface* target =
         SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
-    SDL_Texture* texture = IMG_LoadTexture(sdl, image.c_str());
+    const engine::RgbaImage picture = bench::spritePicture();
+    SDL_Texture* texture =
+        sdl ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                picture.width, picture.height)
+            : nullptr;
+    if (texture) SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), picture.width * 4);
     if (!sdl || !texture) {
         state.SkipWithError("no software renderer");
         return;
