@@ -44,6 +44,13 @@ extern "C" __attribute__((visibility("default"), used)) const char* __lsan_defau
 extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+// Mesa's GL driver threads use dynamic TLS, and the leak checker's guess at glibc's TLS layout
+// (google/sanitizers#1322) can take one of their blocks for a range it may scan and crash at
+// exit, depending only on where the blocks happen to lie. Without the interception the leak
+// check still scans the threads' static TLS and their stacks.
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 
 namespace desktop {
 namespace {
