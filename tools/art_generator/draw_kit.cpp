@@ -148,6 +148,16 @@ void flat(cairo_t* cr, Rgb fill, double line) {
     flat(cr, fill, line, darker(fill, 0.55));
 }
 
+void verticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 void gloss(cairo_t* cr, double x, double y, double w, double h) {
     roundRect(cr, x + w * 0.14, y + h * 0.1, w * 0.42, h * 0.16, h * 0.08);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.45);

@@ -42,6 +42,8 @@ void shade(cairo_t* cr, Rgb fill, double top, double bottom, double line);
 // Fills the current path flat and outlines it. The path is consumed.
 void flat(cairo_t* cr, Rgb fill, double line, Rgb edge);
 void flat(cairo_t* cr, Rgb fill, double line);
+// Fills 0..w × 0..h from `top` at the top to `bottom` at the bottom.
+void verticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom);
 // A white gloss streak in the upper left of a box.
 void gloss(cairo_t* cr, double x, double y, double w, double h);
 // A soft dark ellipse on the ground.

@@ -11,7 +11,8 @@ struct SDL_Surface;
 
 namespace art {
 
-// What a rectangle is drawn as; the painter picks it from the label's words and the sheet.
+// What a rectangle is drawn as; the painter picks it from the label's words and the sheet
+// (choose_drawing.cpp), and drawing_table.cpp names the drawing that draws each.
 enum class Drawing {
     Generic,  // a rounded, shaded object in a colour from its label
     Hidden,   // an opacity-0 rectangle: a window or area left clear
@@ -86,6 +87,8 @@ enum class Drawing {
     Picture,     // the update dialog's and the ending's pictures
     FloorPlate,  // a plate in the floor that something resting on it presses
 };
+// How many drawings there are; a new one goes at the end of the list, before this.
+constexpr int kDrawingCount = static_cast<int>(Drawing::FloorPlate) + 1;
 
 const char* nameOf(Drawing drawing);
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "art_test_support.h"
-#include "drawings.h"
+#include "draw_kit.h"
+#include "heroes/hero.h"
 
 namespace {
 

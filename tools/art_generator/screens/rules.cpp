@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "drawings.h"
+#include "screens/screens.h"
 
 namespace art {
 namespace {
