@@ -1,6 +1,9 @@
 #include "engine/data/known_content.h"
 
 #include <sys/stat.h>
+#include <time.h>
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -23,6 +26,9 @@ KnownContent::Stamp KnownContent::stampOf(const std::string& path) {
 }
 
 void KnownContent::remember(std::string text, std::vector<std::string> paths) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    rememberedAt_ = nanoseconds(now);
     text_ = std::move(text);
     paths_ = std::move(paths);
     stamps_.clear();
@@ -38,9 +44,22 @@ void KnownContent::forget() {
 }
 
 bool KnownContent::holds(std::string_view text, const std::vector<std::string>& paths) const {
-    if (!known_ || paths != paths_ || text != text_) return false;
+    return text == text_ && unchanged(paths);
+}
+
+bool KnownContent::unchanged(const std::vector<std::string>& paths) const {
+    if (!known_ || paths != paths_) return false;
     for (size_t i = 0; i < paths_.size(); ++i) {
         if (!(stampOf(paths_[i]) == stamps_[i])) return false;
+    }
+    return true;
+}
+
+bool KnownContent::vouchesFor(std::string_view text, const std::vector<std::string>& paths) const {
+    if (!holds(text, paths)) return false;
+    for (const Stamp& stamp : stamps_) {
+        const int64_t lastChange = std::max(stamp.modified, stamp.changed);
+        if (stamp.exists && rememberedAt_ - lastChange < kCoarseTickNanoseconds) return false;
     }
     return true;
 }

@@ -18,6 +18,14 @@ class KnownContent {
     void forget();
     // Whether the files at `paths` hold `text` still.
     bool holds(std::string_view text, const std::vector<std::string>& paths) const;
+    // Whether the files at `paths` hold what was remembered still, whatever that was: for a store
+    // that knows its values have not changed since, and need not format them to compare.
+    bool unchanged(const std::vector<std::string>& paths) const;
+    // holds(), and surely so: a file's times come from a coarse clock, so an edit that kept its
+    // size in the same tick as the write before it leaves the stamps as they were. Stamps taken
+    // within kCoarseTick of the files' last change cannot tell, and vouch for nothing.
+    bool vouchesFor(std::string_view text, const std::vector<std::string>& paths) const;
+    static constexpr int64_t kCoarseTickNanoseconds = 100'000'000;
 
   private:
     struct Stamp {
@@ -29,6 +37,7 @@ class KnownContent {
     static Stamp stampOf(const std::string& path);
 
     bool known_ = false;
+    int64_t rememberedAt_ = 0;  // the system clock when the stamps were taken
     std::string text_;
     std::vector<std::string> paths_;
     std::vector<Stamp> stamps_;

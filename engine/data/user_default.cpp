@@ -29,6 +29,7 @@ Dictionary& UserDefault::values() {
 void UserDefault::load(const std::string& path) {
     loadedFrom_ = path;
     values_ = engine::create<Dictionary>();
+    changed_ = false;
     onDisk_.forget();
     if (path.empty()) return;
     // What a flush killed before its rename left behind.
@@ -60,6 +61,7 @@ void UserDefault::load(const std::string& path) {
 
 void UserDefault::store(const std::string& key, Ref* value) {
     values().setObject(value, key);
+    changed_ = true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
@@ -91,6 +93,7 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 
 bool UserDefault::flush() {
     const Dictionary& current = values();
+    if (!changed_ && onDisk_.unchanged({loadedFrom_})) return true;
     std::string text;
     if (!formatPropertyList(current, text)) return false;
     if (loadedFrom_.empty()) {
@@ -100,19 +103,24 @@ bool UserDefault::flush() {
     }
     // Going to the background flushes every time; only a change (or a file changed by someone
     // else) is worth the write and its syncs.
-    if (onDisk_.holds(text, {loadedFrom_})) return true;
+    if (onDisk_.holds(text, {loadedFrom_})) {
+        changed_ = false;
+        return true;
+    }
     if (!writeFileAtomically(loadedFrom_, text)) {
         onDisk_.forget();
         logWarning("could not write the settings file %s", loadedFrom_.c_str());
         return false;
     }
     onDisk_.remember(std::move(text), {loadedFrom_});
+    changed_ = false;
     return true;
 }
 
 void UserDefault::reset() {
     values_ = nullptr;
     loadedFrom_.clear();
+    changed_ = false;
     onDisk_.forget();
 }
 

@@ -49,8 +49,9 @@ class UserDefault {
 
     RefPtr<Dictionary> values_;
     std::string loadedFrom_;
-    // What the file holds: read at load, written at each flush.
+    // What the file holds: read at load, written at each flush; and whether a set came since.
     KnownContent onDisk_;
+    bool changed_ = false;
 };
 
 }  // namespace engine

@@ -93,6 +93,7 @@ std::vector<std::string> Inventory::filePaths() const {
 
 void Inventory::load() {
     committed_ = nullptr;
+    ++committedVersion_;
     onDisk_.forget();
     std::string text;
     if (hasFolder() && recoverSignedFile(inventoryFilePath(), signatureFilePath()) &&
@@ -114,17 +115,23 @@ bool Inventory::hasFolder() const {
 }
 
 bool Inventory::_save() {
+    if (hasFolder() && savedCommitted_ == committedVersion_ && onDisk_.unchanged(filePaths())) {
+        unsaved_ = false;
+        return true;
+    }
     std::string text;
     if (!engine::formatPropertyList(*committed_, text)) return false;
     // Going to the background saves every time; only a change (or a file changed by someone
     // else) is worth the write and its syncs.
     if (hasFolder() && onDisk_.holds(text, filePaths())) {
+        savedCommitted_ = committedVersion_;
         unsaved_ = false;
         return true;
     }
     if (hasFolder() && writeSignedFile(inventoryFilePath(), signatureFilePath(), text)) {
         logSavedItems(committed_);
         onDisk_.remember(std::move(text), filePaths());
+        savedCommitted_ = committedVersion_;
         unsaved_ = false;
         return true;
     }
@@ -171,6 +178,7 @@ void Inventory::removeItem(int index) {
 
 void Inventory::commit() {
     committed_ = nullptr;
+    ++committedVersion_;
     if (Array* items = itemsOf(working_)) {
         for (size_t i = items->count(); i-- > 0;) {
             if (idOf(items->objectAtIndex(i)) == 0) items->removeObjectAtIndex(i);
@@ -187,9 +195,11 @@ void Inventory::setInstanceMode(bool on) {
     if (on) {
         if (!instanceMode_ && !_save()) refusedNormal_ = committed_;
         committed_ = Dictionary::create();
+        ++committedVersion_;
         working_ = Dictionary::create();
     } else if (instanceMode_ && refusedNormal_) {
         committed_ = refusedNormal_;
+        ++committedVersion_;
         refusedNormal_ = nullptr;
         working_ = committed_->deepCopy();
     } else if (instanceMode_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ class Inventory {
     engine::RefPtr<engine::Dictionary> refusedNormal_;
     engine::RefPtr<engine::Dictionary> working_;
     engine::RefPtr<engine::Dictionary> committed_;
-    // What the file holds: read at load, written at each save.
+    // What the file holds: read at load, written at each save; and which committed copy it holds
+    // (each new committed copy counts up), so an unchanged one needs no formatting to compare.
     engine::KnownContent onDisk_;
+    uint64_t committedVersion_ = 0;
+    uint64_t savedCommitted_ = UINT64_MAX;
 };

@@ -1,6 +1,7 @@
 #include "game/persistence/save_data.h"
 
 #include <tinyxml2.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@ std::string SaveData::m_sSignaturePath;
 bool SaveData::m_sbIsFilePathInitialized = false;
 std::string SaveData::m_sKnownText;
 bool SaveData::m_sbKnown = false;
+engine::KnownContent SaveData::m_sVerified;
 bool SaveData::m_sbUnsaved = false;
 
 SaveData::SaveData() {
@@ -53,16 +55,13 @@ void SaveData::purge() {
     m_sbIsFilePathInitialized = false;
     m_sKnownText.clear();
     m_sbKnown = false;
+    m_sVerified.forget();
     m_sbUnsaved = false;
 }
 
 bool SaveData::isXMLFileExist() {
     initXMLFilePath();
-    if (!m_sbIsFilePathInitialized) return false;
-    FILE* file = std::fopen(m_sFilePath.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
+    return m_sbIsFilePathInitialized && ::access(m_sFilePath.c_str(), R_OK) == 0;
 }
 
 void SaveData::initXMLFilePath() {
@@ -84,6 +83,10 @@ std::string SaveData::getSignatureFilePath() {
     return m_sSignaturePath;
 }
 
+std::vector<std::string> SaveData::filePaths() {
+    return {m_sFilePath, m_sSignaturePath};
+}
+
 bool SaveData::saveDocument(const XMLDocument& doc) {
     tinyxml2::XMLPrinter printer(nullptr, false);
     doc.Print(&printer);
@@ -97,6 +100,7 @@ bool SaveData::saveText(const std::string& text) {
     m_sKnownText = text;
     m_sbKnown = true;
     m_sbUnsaved = false;
+    m_sVerified.remember(text, filePaths());
     return true;
 }
 
@@ -108,6 +112,9 @@ std::string SaveData::currentText() {
     initXMLFilePath();
     if (m_sbUnsaved || !m_sbIsFilePathInitialized)
         return m_sbKnown ? m_sKnownText : emptyDocumentText();
+    // Files that nothing has written or replaced since they were verified (or written) hold what
+    // they held then: the test would read and hash the same bytes again.
+    if (m_sbKnown && m_sVerified.vouchesFor(m_sKnownText, filePaths())) return m_sKnownText;
     // Data that fails its signature is never read: the store is reset, and while the folder
     // refuses the reset the empty store stands in memory.
     if (testSignedFile(m_sFilePath, getSignatureFilePath()) || createXMLFile()) {
@@ -115,6 +122,9 @@ std::string SaveData::currentText() {
         if (engine::FileUtils::shared().getFileData(m_sFilePath, bytes)) {
             m_sKnownText.assign(bytes.begin(), bytes.end());
             m_sbKnown = true;
+            // The signature was tested before the read: a file changed in between is caught at
+            // the next access, whose stamps differ.
+            m_sVerified.remember(m_sKnownText, filePaths());
             return m_sKnownText;
         }
     } else if (isXMLFileExist()) {

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/data/known_content.h"
 
 namespace tinyxml2 {
 class XMLDocument;
@@ -9,14 +12,15 @@ class XMLElement;
 }  // namespace tinyxml2
 
 // The signed XML key-value store of the player's progress, "savedata.xml" in the writable
-// folder with its signature "." + that name beside it. No cache: every get and set verifies the
-// signature first (a file that fails is reset to empty) and every set rewrites and re-signs the
-// file. A folder that refuses a write loses nothing, whatever the store's state (even before its
-// first read, or while a reset is refused): the store is kept in memory, read from there, and
-// written out whole at the next set or flush that succeeds; one warning says so. The last
-// document read or written also stands in for a file that is gone and cannot be made again, or
-// cannot be read. Keys are NUL-terminated; a null key reads the default and writes nothing. Main
-// thread.
+// folder with its signature "." + that name beside it. Every get and set verifies the file first
+// (a file that fails its signature is reset to empty): by its signature, or, when neither file
+// has been written or replaced since the last signature that passed or the last write (device,
+// inode, size and times unchanged), by that; every set rewrites and re-signs the file. A folder
+// that refuses a write loses nothing, whatever the store's state (even before its first read, or
+// while a reset is refused): the store is kept in memory, read from there, and written out whole at
+// the next set or flush that succeeds; one warning says so. The last document read or written also
+// stands in for a file that is gone and cannot be made again, or cannot be read. Keys are
+// NUL-terminated; a null key reads the default and writes nothing. Main thread.
 class SaveData {
   public:
     // Fixes the file path on the first call made once there is a writable folder (until then the
@@ -101,4 +105,7 @@ class SaveData {
     static std::string m_sKnownText;
     static bool m_sbKnown;
     static bool m_sbUnsaved;
+    // The files as they were when their signature last passed or they were written.
+    static engine::KnownContent m_sVerified;
+    static std::vector<std::string> filePaths();
 };

@@ -217,3 +217,19 @@ TEST_F(DamagedSave, ASignedFileThatHoldsNoStoreIsResetAndTheSetKeepsItsKey) {
         EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 3);
     }
 }
+
+// The store reads its files again whenever they have been written or replaced since it last read
+// or wrote them, however soon: here by another valid pair, moved in after a read.
+TEST_F(DamagedSave, FilesReplacedAfterAReadAreReadAgain) {
+    const std::string other = writableDir + "other/";
+    std::filesystem::create_directory(other);
+    writeFile(other + "savedata.xml", replaced(readFile(savePath()), ">12<", ">33<"));
+    FileSignature::writeFileSignature(other + "savedata.xml", other + ".savedata.xml");
+    EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 12);
+
+    std::filesystem::rename(other + "savedata.xml", savePath());
+    std::filesystem::rename(other + ".savedata.xml", saveSignaturePath());
+
+    EXPECT_EQ(SaveData::sharedSaveData()->getIntegerForKey("BoardStageProgress"), 33);
+    EXPECT_TRUE(SaveData::sharedSaveData()->getBoolForKey("ending40"));
+}
