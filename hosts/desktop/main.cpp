@@ -1,8 +1,12 @@
+// `milkatos`: the headless runner, and the door to the window. It reads the command line, prints
+// the help and the command line's errors, and runs --headless itself; a run in a window goes on
+// in `milkatos-window` (window_main.cpp), started in this process's place with the same
+// arguments. So this program links no audio or video library and a scenario starts at once.
 #include <cstdio>
 
-#include "hosts/desktop/headless/headless_run.h"
 #include "hosts/desktop/common/options.h"
-#include "hosts/desktop/window/window_run.h"
+#include "hosts/desktop/common/window_program.h"
+#include "hosts/desktop/headless/headless_run.h"
 
 int main(int argc, char** argv) {
     const desktop::ParsedOptions parsed =
@@ -17,5 +21,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options.headless) return desktop::runHeadless(parsed.options);
-    return desktop::runInWindow(parsed.options);
+    return desktop::startWindowProgram(argv);
 }

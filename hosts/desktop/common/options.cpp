@@ -297,7 +297,9 @@ std::string usageLine() {
 
 std::string helpText() {
     std::string text =
-        usageLine() + "\n\nFlags ([headless]: only with --headless; [window]: only without it):\n";
+        usageLine() +
+        "\n\nWithout --headless, milkatos opens the window by starting milkatos-window from its "
+        "own folder.\n\nFlags ([headless]: only with --headless; [window]: only without it):\n";
     for (const Flag& f : flags()) {
         std::string head = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
         if (head.size() < kHelpIndent)

@@ -1,0 +1,11 @@
+# Fails when PROGRAM needs a sound, video, windowing or GPU library: a headless run maps none.
+execute_process(COMMAND ${LDD} ${PROGRAM} OUTPUT_VARIABLE _libraries RESULT_VARIABLE _status)
+if(NOT _status EQUAL 0)
+  message(FATAL_ERROR "ldd ${PROGRAM} failed:\n${_libraries}")
+endif()
+set(_media "libSDL|libasound|libpulse|libjack|libpipewire|libsndfile|libmodplug|libmpg123|libvorbis|libogg|libFLAC|libopus|libfluidsynth|libxmp|libwavpack|libGL|libEGL|libGLES|libgbm|libdrm|libX11|libxcb|libXext|libwayland|libdecor|libvulkan")
+string(REGEX MATCHALL "[^\n]*(${_media})[^\n]*" _found "${_libraries}")
+if(_found)
+  string(REPLACE ";" "\n" _found "${_found}")
+  message(FATAL_ERROR "${PROGRAM} links audio or video libraries:\n${_found}")
+endif()
