@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "hosts/desktop/common/number_text.h"
 
@@ -13,13 +14,15 @@ constexpr double kLongestRun = 1e6;  // seconds; keeps frame counts far from ove
 // Returns an error message, or an empty string when the value was taken.
 using Apply = std::function<std::string(Options&, std::string_view value)>;
 
+// Which of the two programs takes the flag.
+enum class Program { Either, Headless, Window };
+
 struct Flag {
     const char* name;
     const char* value;  // placeholder shown in the help; null for a switch
     const char* help;
-    bool headlessOnly;
+    Program program;
     Apply apply;
-    bool windowOnly = false;
 };
 
 std::string expected(const char* flag, const std::string& what, std::string_view got) {
@@ -50,11 +53,17 @@ Apply seconds(const char* flag, bool zeroAllowed, std::function<void(Options&, d
     };
 }
 
-Apply text(const char* flag, const std::string& what,
-           std::function<void(Options&, std::string)> store) {
+Apply on(bool Options::*member) {
+    return [member](Options& o, std::string_view) {
+        o.*member = true;
+        return std::string();
+    };
+}
+
+Apply text(const char* flag, const std::string& what, std::string Options::*member) {
     return [=](Options& o, std::string_view v) -> std::string {
         if (v.empty()) return expected(flag, what, v);
-        store(o, std::string(v));
+        o.*member = std::string(v);
         return "";
     };
 }
@@ -114,92 +123,109 @@ std::string applyRenderer(Options& o, std::string_view v) {
     return "";
 }
 
-const std::vector<Flag>& flags() {
-    static const std::vector<Flag> table = {
-        {"--help", nullptr, "print this help and exit", false,
-         [](Options& o, std::string_view) {
-             o.help = true;
-             return std::string();
-         }},
+// What the program is and what it plays.
+std::vector<Flag> programFlags() {
+    return {
+        {"--help", nullptr, "print this help and exit", Program::Either, on(&Options::help)},
         {"--headless", nullptr, "no window, no sound, fixed 1/60 s clock, event log on stdout",
-         false,
-         [](Options& o, std::string_view) {
-             o.headless = true;
-             return std::string();
-         }},
+         Program::Either, on(&Options::headless)},
         {"--script", "FILE", "the script to play; without it the run just advances --max-seconds",
-         true, text("--script", "a file name", [](Options& o, std::string s) { o.script = s; })},
+         Program::Headless, text("--script", "a file name", &Options::script)},
+    };
+}
+
+// The game as it starts: the stage, the stored progress and items, the chance, the saves.
+std::vector<Flag> startFlags() {
+    return {
         {"--stage", "N", "start directly in stage N (1-40) with the rules screen marked as seen",
-         false,
+         Program::Either,
          wholeNumber("--stage", 1, 40, "a stage number from 1 to 40",
                      [](Options& o, long long n) { o.stage = static_cast<int>(n); })},
-        {"--progress", "P", "store P (0-40) as the highest stage cleared before starting", false,
+        {"--progress", "P", "store P (0-40) as the highest stage cleared before starting",
+         Program::Either,
          wholeNumber("--progress", 0, 40, "a stage count from 0 to 40",
                      [](Options& o, long long n) { o.progress = static_cast<int>(n); })},
-        {"--items", "A,B", "commit these item ids into the inventory before starting", false,
-         applyItems},
-        {"--time-attack", nullptr, "start a time-attack run at stage 1 (or at --stage N)", false,
-         [](Options& o, std::string_view) {
-             o.timeAttack = true;
-             return std::string();
-         }},
-        {"--seed", "S", "seed both random generators (and the monkey) with S (0-4294967295)", false,
+        {"--items", "A,B", "commit these item ids into the inventory before starting",
+         Program::Either, applyItems},
+        {"--time-attack", nullptr, "start a time-attack run at stage 1 (or at --stage N)",
+         Program::Either, on(&Options::timeAttack)},
+        {"--seed", "S", "seed both random generators (and the monkey) with S (0-4294967295)",
+         Program::Either,
          wholeNumber("--seed", 0, 4294967295LL, "a whole number from 0 to 4294967295",
                      [](Options& o, long long n) { o.seed = static_cast<uint32_t>(n); })},
         {"--save-dir", "DIR",
          "the writable folder (saves, user defaults, inventory); default: a fresh temporary "
          "folder removed at exit (headless) or the user's data folder (window)",
-         false,
-         text("--save-dir", "a folder name", [](Options& o, std::string s) { o.saveDir = s; })},
+         Program::Either, text("--save-dir", "a folder name", &Options::saveDir)},
+    };
+}
+
+// When the run ends, what it leaves behind and what it draws with.
+std::vector<Flag> runFlags() {
+    return {
         {"--max-seconds", "T",
          "stop when the game time reaches T seconds (default 600; with --monkey and no "
          "--max-seconds, when the monkey stops); in the window, after T seconds of real time",
-         false,
+         Program::Either,
          seconds("--max-seconds", true,
                  [](Options& o, double t) {
                      o.maxSeconds = t;
                      o.maxSecondsGiven = true;
                  })},
         {"--until-clear", nullptr,
-         "stop two seconds after the first stage reaches its cleared state", true,
-         [](Options& o, std::string_view) {
-             o.untilClear = true;
-             return std::string();
-         }},
+         "stop two seconds after the first stage reaches its cleared state", Program::Headless,
+         on(&Options::untilClear)},
         {"--screenshot", "FILE.png",
-         "after the script (and the monkey), render the current frame to a PNG", true,
+         "after the script (and the monkey), render the current frame to a PNG", Program::Headless,
          applyScreenshot},
         {"--frame", "WxH",
-         "the drawing surface in pixels (default 320x480; the window opens at 640x960)", false,
-         applyFrame},
-        {"--resources", "DIR", "the folder holding resources-sd/ and resources-hd/", false,
-         text("--resources", "a folder name", [](Options& o, std::string s) { o.resources = s; })},
+         "the drawing surface in pixels (default 320x480; the window opens at 640x960)",
+         Program::Either, applyFrame},
+        {"--resources", "DIR", "the folder holding resources-sd/ and resources-hd/",
+         Program::Either, text("--resources", "a folder name", &Options::resources)},
+    };
+}
+
+// Random play after the script.
+std::vector<Flag> monkeyFlags() {
+    return {
         {"--monkey", "SECONDS",
          "after the script, random taps, drags, fingers, tilts and back keys for that much game "
          "time, from a generator seeded by --seed",
-         true, seconds("--monkey", false, [](Options& o, double t) { o.monkeySeconds = t; })},
+         Program::Headless,
+         seconds("--monkey", false, [](Options& o, double t) { o.monkeySeconds = t; })},
         {"--monkey-in-stage", nullptr,
          "the monkey stays in the stages: no back key and no touch on the stage's top buttons",
-         true,
-         [](Options& o, std::string_view) {
-             o.monkeyInStage = true;
-             return std::string();
-         }},
+         Program::Headless, on(&Options::monkeyInStage)},
+    };
+}
+
+std::vector<Flag> windowFlags() {
+    return {
         {"--record", "FILE",
          "write everything played in the window (fingers, keys, tilt, back, focus) to FILE as a "
          "script; milkatos --headless --script FILE plays it again to the same event log",
-         false, text("--record", "a file name", [](Options& o, std::string s) { o.record = s; }),
-         true},
+         Program::Window, text("--record", "a file name", &Options::record)},
         {"--event-log", "FILE",
-         "write the event log of the window's run to FILE (--headless writes it on stdout)", false,
-         text("--event-log", "a file name", [](Options& o, std::string s) { o.eventLog = s; }),
-         true},
+         "write the event log of the window's run to FILE (--headless writes it on stdout)",
+         Program::Window, text("--event-log", "a file name", &Options::eventLog)},
         {"--renderer", "auto|gl|software",
          "what draws the window: gl (OpenGL ES 2, as on the phone; software when no ES 2 context "
          "can be made), software (the game's own software renderer fills the window's pixels; no "
          "GPU needed) or auto (gl on a machine with a GPU, software without one; the default)",
-         false, applyRenderer, true},
+         Program::Window, applyRenderer},
     };
+}
+
+// In the order the help lists them.
+const std::vector<Flag>& flags() {
+    static const std::vector<Flag> table = [] {
+        std::vector<Flag> all;
+        for (auto group : {programFlags, startFlags, runFlags, monkeyFlags, windowFlags}) {
+            for (Flag& f : group()) all.push_back(std::move(f));
+        }
+        return all;
+    }();
     return table;
 }
 
@@ -213,9 +239,10 @@ const Flag* findFlag(std::string_view name) {
 std::string checkCombination(const Options& o, const std::vector<const Flag*>& seen) {
     if (o.help) return "";
     for (const Flag* f : seen) {
-        if (o.headless && f->windowOnly)
+        if (o.headless && f->program == Program::Window)
             return std::string(f->name) + " needs the window, not --headless";
-        if (!o.headless && f->headlessOnly) return std::string(f->name) + " needs --headless";
+        if (!o.headless && f->program == Program::Headless)
+            return std::string(f->name) + " needs --headless";
     }
     return "";
 }
@@ -306,7 +333,9 @@ std::string helpText() {
             head.resize(kHelpIndent, ' ');
         else
             head += "\n" + std::string(kHelpIndent, ' ');
-        const char* only = f.headlessOnly ? " [headless]" : f.windowOnly ? " [window]" : "";
+        const char* only = f.program == Program::Headless ? " [headless]"
+                           : f.program == Program::Window ? " [window]"
+                                                          : "";
         text += head + wrapped(std::string(f.help) + only) + "\n";
     }
     text +=

@@ -398,91 +398,111 @@ class WindowSession {
         return h;
     }
 
-    static void holdModifier(unsigned& keys, unsigned bit, bool down) {
-        keys = down ? (keys | bit) : (keys & ~bit);
-    }
-
-    // Modifiers are followed in event order: SDL's own state is already that of the last
-    // event pumped, which may come after the click being handled.
-    void arrow(WindowTilt::Arrow which, bool down, bool repeat, const char* name) {
-        tilt_.setArrow(which, down);
-        if (repeat) return;
-        note((std::string(name) + (down ? " held" : " let go")).c_str());
-    }
-
     void key(SDL_Keycode code, bool down, bool repeat, Uint16 modifiers) {
+        if (heldKey(code, down, repeat)) return;
+        if (down && !repeat) pressedKey(code, modifiers);
+    }
+
+    struct ArrowKey {
+        SDL_Keycode code;
+        WindowTilt::Arrow arrow;
+        const char* name;
+    };
+    // Keys that act for as long as they are held: the arrows tilt, Shift and Ctrl shape the
+    // fingers. Modifiers are followed in event order: SDL's own state is already that of the
+    // last event pumped, which may come after the click being handled.
+    bool heldKey(SDL_Keycode code, bool down, bool repeat) {
+        static constexpr ArrowKey kArrowKeys[] = {
+            {SDLK_LEFT, WindowTilt::Left, "left arrow"},
+            {SDLK_RIGHT, WindowTilt::Right, "right arrow"},
+            {SDLK_UP, WindowTilt::Up, "up arrow"},
+            {SDLK_DOWN, WindowTilt::Down, "down arrow"},
+        };
+
+        for (const ArrowKey& a : kArrowKeys) {
+            if (a.code != code) continue;
+            tilt_.setArrow(a.arrow, down);
+            if (!repeat) note((std::string(a.name) + (down ? " held" : " let go")).c_str());
+            return true;
+        }
         switch (code) {
-            case SDLK_LEFT:
-                arrow(WindowTilt::Left, down, repeat, "left arrow");
-                return;
-            case SDLK_RIGHT:
-                arrow(WindowTilt::Right, down, repeat, "right arrow");
-                return;
-            case SDLK_UP:
-                arrow(WindowTilt::Up, down, repeat, "up arrow");
-                return;
-            case SDLK_DOWN:
-                arrow(WindowTilt::Down, down, repeat, "down arrow");
-                return;
             case SDLK_LSHIFT:
             case SDLK_RSHIFT:
                 holdModifier(shiftKeys_, code == SDLK_LSHIFT ? 1 : 2, down);
                 if (!down && shiftKeys_ == 0) fingers_.shiftReleased();
-                return;
+                return true;
             case SDLK_LCTRL:
             case SDLK_RCTRL:
                 holdModifier(ctrlKeys_, code == SDLK_LCTRL ? 1 : 2, down);
                 if (down && !repeat) fingers_.ctrlPressed();
-                return;
+                return true;
             default:
-                break;
-        }
-        if (!down || repeat) return;
-        switch (code) {
-            case SDLK_u:
-                tilt_.turnUpsideDown();
-                note("U: upside down");
-                break;
-            case SDLK_f:
-                tilt_.layFlat();
-                note("F: flat");
-                break;
-            case SDLK_s:
-                shake_.start();
-                note("S: shake");
-                break;
-            case SDLK_t: {
-                int x = 0, y = 0;
-                SDL_GetMouseState(&x, &y);
-                fingers_.quickTap(toPixels(x, y));
-                note("T: quick tap");
-                break;
-            }
-            case SDLK_SPACE:
-                fingers_.repressHeld();
-                note("Space: Shift fingers press again");
-                break;
-            case SDLK_ESCAPE:
-            case SDLK_BACKSPACE:
-                backKey();
-                break;
-            case SDLK_m:
-                toggleMute();
-                break;
-            case SDLK_F11:
-                toggleFullscreen();
-                break;
-            case SDLK_RETURN:
-            case SDLK_KP_ENTER:
-                if (modifiers & KMOD_ALT) toggleFullscreen();
-                break;
-            case SDLK_F12:
-                screenshotWanted_ = true;
-                break;
-            default:
-                break;
+                return false;
         }
     }
+
+    static void holdModifier(unsigned& keys, unsigned bit, bool down) {
+        keys = down ? (keys | bit) : (keys & ~bit);
+    }
+
+    struct PressedKey {
+        SDL_Keycode code;
+        bool withAlt;  // acts only while Alt is held
+        void (WindowSession::*act)();
+    };
+    // Keys that act once when they go down.
+    void pressedKey(SDL_Keycode code, Uint16 modifiers) {
+        static constexpr PressedKey kPressedKeys[] = {
+            {SDLK_u, false, &WindowSession::upsideDown},
+            {SDLK_f, false, &WindowSession::layFlat},
+            {SDLK_s, false, &WindowSession::shake},
+            {SDLK_t, false, &WindowSession::quickTapAtPointer},
+            {SDLK_SPACE, false, &WindowSession::repressShiftFingers},
+            {SDLK_ESCAPE, false, &WindowSession::backKey},
+            {SDLK_BACKSPACE, false, &WindowSession::backKey},
+            {SDLK_m, false, &WindowSession::toggleMute},
+            {SDLK_F11, false, &WindowSession::toggleFullscreen},
+            {SDLK_RETURN, true, &WindowSession::toggleFullscreen},
+            {SDLK_KP_ENTER, true, &WindowSession::toggleFullscreen},
+            {SDLK_F12, false, &WindowSession::wantScreenshot},
+        };
+
+        for (const PressedKey& k : kPressedKeys) {
+            if (k.code == code && (!k.withAlt || (modifiers & KMOD_ALT))) {
+                (this->*k.act)();
+                return;
+            }
+        }
+    }
+
+    void upsideDown() {
+        tilt_.turnUpsideDown();
+        note("U: upside down");
+    }
+
+    void layFlat() {
+        tilt_.layFlat();
+        note("F: flat");
+    }
+
+    void shake() {
+        shake_.start();
+        note("S: shake");
+    }
+
+    void quickTapAtPointer() {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        fingers_.quickTap(toPixels(x, y));
+        note("T: quick tap");
+    }
+
+    void repressShiftFingers() {
+        fingers_.repressHeld();
+        note("Space: Shift fingers press again");
+    }
+
+    void wantScreenshot() { screenshotWanted_ = true; }
 
     SDL_Window* window_;
     WindowDrawing& drawing_;
