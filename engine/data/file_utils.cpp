@@ -41,18 +41,26 @@ void FileUtils::setWritablePath(const std::string& folder) {
     writablePath_ = withSeparator(folder);
 }
 
+void FileUtils::setLanguageFolder(const std::string& folder) {
+    languageFolder_ = folder;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty() || name.front() == '/') return name;
-    std::vector<std::string> candidates;
+    std::vector<std::string> folders;
     for (const std::string& p : searchPaths_) {
         const std::string& root = !p.empty() && p.front() == '/' ? std::string() : resourceRoot_;
-        candidates.push_back(root + withSeparator(p) + name);
+        folders.push_back(root + withSeparator(p));
     }
-    candidates.push_back(resourceRoot_ + name);
-    for (const std::string& c : candidates) {
-        if (isFileExist(c)) return c;
+    folders.push_back(resourceRoot_);
+    for (const std::string& folder : folders) {
+        if (!languageFolder_.empty()) {
+            const std::string own = folder + withSeparator(languageFolder_) + name;
+            if (isFileExist(own)) return own;
+        }
+        if (isFileExist(folder + name)) return folder + name;
     }
-    return candidates.front();
+    return folders.front() + name;
 }
 
 bool FileUtils::isFileExist(const std::string& path) const {

@@ -19,10 +19,15 @@ class FileUtils {
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
+    // The folder of the language's own files inside each search path and the root ("en" for
+    // "resources-hd/en/"); empty (the default) for none.
+    void setLanguageFolder(const std::string& folder);
+    const std::string& getLanguageFolder() const { return languageFolder_; }
+
     // An absolute name is returned as it is. A relative one is looked up in each search path
     // under the resource root (an absolute search path stands on its own), then in the root
-    // itself; when no file exists the first candidate
-    // is returned, so callers still get a name to report.
+    // itself, each time in its language folder first; when no file exists the first candidate
+    // outside the language folders is returned, so callers still get a name to report.
     std::string fullPathForFilename(const std::string& name) const;
 
     // The folder the stores save into. Ends in a separator; empty until a folder is given, and
@@ -44,6 +49,7 @@ class FileUtils {
   private:
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
+    std::string languageFolder_;
     std::string writablePath_;
 };
 

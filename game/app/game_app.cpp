@@ -7,6 +7,7 @@
 #include "engine/platform/view.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "game/app/game_language.h"
 #include "game/app/launch_hook_setup.h"
 #include "game/app/resource_choice.h"
 #include "game/framework/app_events.h"
@@ -53,6 +54,7 @@ const char* const* GameApp::preloadedSounds() {
 }
 
 bool GameApp::applicationDidFinishLaunching() {
+    if (languageInUse().empty()) useLanguage(kGameLanguage);
     chooseScreen();
     preloadSounds();
     Inventory::sharedInstance();

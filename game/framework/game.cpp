@@ -8,6 +8,7 @@
 
 #include "engine/actions/call_func.h"
 #include "engine/data/notification_center.h"
+#include "engine/data/string_table.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/menu.h"
@@ -87,8 +88,11 @@ void Game::initNamePlate() {
     plate->setAnchorPoint({0, 1});
     plate->setPosition(kNamePlateCorner);
     addChild(plate, kFrameZ);
-    char text[128];
-    std::snprintf(text, sizeof text, "Lv%02d %s", currentStage_ + 1, get_hero_name(currentStage_));
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", currentStage_ + 1);
+    const std::string text =
+        engine::fillIn(engine::StringTable::shared().get("stage.plate"),
+                       {{"stage", number}, {"hero", get_hero_name(currentStage_)}});
     engine::LabelTTF* name = engine::LabelTTF::create(text, "Arial-BoldMT", kNameFontSize);
     name->setColor(engine::ColorWhite);
     name->setAnchorPoint({0, 0.5f});

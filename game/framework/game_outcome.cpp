@@ -1,5 +1,7 @@
 #include "game/framework/game.h"
 
+#include "engine/data/string_table.h"
+
 #include "game/framework/game_delegate.h"
 #include "game/framework/game_proc.h"
 #include "game/framework/run_state.h"
@@ -12,8 +14,6 @@
 #include "game/ui/result_dialog.h"
 
 namespace {
-constexpr const char* kReviewTitle = "ミルカトス物語";
-
 // Centiseconds, truncated toward zero and kept within 0 to kMaxTimeAttackTotal; a total that is
 // not a number counts as the longest.
 long long timeAttackTotal(double seconds) {
@@ -94,7 +94,9 @@ bool Game::openResultDialog() {
     ResultDialog* dialog = engine::create<ResultDialog>(currentStage_, keysOf(host_));
     if (dialog) openDialog(dialog);
     if (currentStage_ >= kFirstReviewStageIndex) {
-        GameActivity::requestReview(0, true, kReviewTitle, packageIdentifier());
+        GameActivity::requestReview(0, true,
+                                    engine::StringTable::shared().get("review.title").c_str(),
+                                    packageIdentifier());
     }
     return dialog != nullptr;
 }

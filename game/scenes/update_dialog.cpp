@@ -1,6 +1,7 @@
 #include "game/scenes/update_dialog.h"
 
 #include "engine/actions/blink.h"
+#include "engine/data/string_table.h"
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/scale9_sprite.h"
 #include "engine/scene/sprite.h"
@@ -34,14 +35,15 @@ bool UpdateDialog::init(LocalKeyDispatcher* dispatcher) {
 }
 
 void UpdateDialog::addTexts(engine::Node* frame) {
-    engine::LabelTTF* heading = engine::LabelTTF::create("バージョンアップ", kFont, 20);
+    const engine::StringTable& texts = engine::StringTable::shared();
+    engine::LabelTTF* heading =
+        engine::LabelTTF::create(texts.get("update_dialog.heading"), kFont, 20);
     heading->setColor(engine::ColorWhite);
     heading->setPosition(136, 124 + 128 + 20);
     frame->addChild(heading);
     heading->runAction(engine::Blink::create(kHeadingBlinkSeconds, kHeadingBlinks));
 
-    engine::LabelTTF* text =
-        engine::LabelTTF::create("２０ステージ追加！！\n君は勇者をたおせるか！？", kFont, 16);
+    engine::LabelTTF* text = engine::LabelTTF::create(texts.get("update_dialog.text"), kFont, 16);
     text->setColor(engine::ColorWhite);
     text->setAnchorPoint({0.5f, 1});
     text->setPosition(136, 92);

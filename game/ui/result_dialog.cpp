@@ -1,10 +1,10 @@
 #include "game/ui/result_dialog.h"
 
-#include <cstdarg>
-#include <cstdio>
+#include <string>
 
 #include "engine/data/bool.h"
 #include "engine/data/notification_center.h"
+#include "engine/data/string_table.h"
 #include "engine/scene/label_ttf.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scale9_sprite.h"
@@ -25,7 +25,6 @@ constexpr engine::Size kFrameSize{272, 312};
 constexpr engine::Point kFrameCentre{160, 228};
 // Puts the content layer's origin on the screen's, so its children take screen coordinates.
 constexpr engine::Point kContentOffset{-24, -72};
-constexpr int kTweetLineSize = 256;
 
 constexpr const char* kTwitterNotification = "my_socialcenter_event_twitter_available";
 constexpr const char* kFacebookNotification = "my_socialcenter_event_facebook_available";
@@ -90,23 +89,17 @@ void ResultDialog::initContent() {
 }
 
 std::string ResultDialog::contentText() {
-    char text[kTweetLineSize];
-    std::snprintf(text, sizeof text, "%s\nの倒しかたをおぼえた！", get_hero_name(stageIndex_));
-    return text;
+    return heroText("result.learned");
 }
 
 std::string ResultDialog::tweetText() {
-    return tweetWithLine("ステージ%dクリア！%sを倒した!", stageIndex_ + 1,
-                         get_hero_name(stageIndex_));
+    return heroText("share.result") + storeLinksText();
 }
 
-std::string ResultDialog::tweetWithLine(const char* format, ...) {
-    char line[kTweetLineSize];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    return std::string("【") + "ミルカトス物語】" + line + " #" + "ミルカトス" + storeLinksText();
+std::string ResultDialog::heroText(const char* id) const {
+    const std::string stage = std::to_string(stageIndex_ + 1);
+    return engine::fillIn(engine::StringTable::shared().get(id),
+                          {{"stage", stage}, {"hero", get_hero_name(stageIndex_)}});
 }
 
 void ResultDialog::onEnter() {

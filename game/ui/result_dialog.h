@@ -52,8 +52,8 @@ class ResultDialog : public FrameLayer, public StateHolder, public LocalKeyRespo
     ScaleMenuItemSprite* getLINEButton() const { return lineButton_; }
 
   protected:
-    // "【ミルカトス物語】" + line + " #ミルカトス" + the store links.
-    static std::string tweetWithLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    // The text `id` of the game's language with this stage's number ({stage}) and hero ({hero}).
+    std::string heroText(const char* id) const;
 
   private:
     void initButton();

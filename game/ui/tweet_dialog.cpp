@@ -1,15 +1,11 @@
 #include "game/ui/tweet_dialog.h"
 
-#include <cstdio>
-
-#include "game/heroes/hero_names.h"
+#include "game/platform/build_settings.h"
 
 std::string TweetDialog::contentText() {
-    char text[256];
-    std::snprintf(text, sizeof text, "%sと交戦中！", get_hero_name(getStageIndex()));
-    return text;
+    return heroText("tweet.fighting");
 }
 
 std::string TweetDialog::tweetText() {
-    return tweetWithLine("%sが倒せないよ〜", get_hero_name(getStageIndex()));
+    return heroText("share.fighting") + storeLinksText();
 }

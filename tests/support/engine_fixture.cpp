@@ -8,6 +8,7 @@
 #include "engine/base/event_log.h"
 #include "engine/data/file_utils.h"
 #include "engine/data/notification_center.h"
+#include "engine/data/string_table.h"
 #include "engine/platform/view.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -27,6 +28,18 @@ void resetEngine() {
     director.setRenderer(nullptr);
     engine::TextureCache::shared().removeAllTextures();
     engine::TextureCache::shared().setStrict(false);
+    useGameTexts("ja");
+}
+
+void useGameTexts(const std::string& language) {
+    const std::string folder = MILKATOS_TEXT_FOLDER;
+    engine::StringTable texts, own;
+    std::string error;
+    if (!texts.readFile(folder + "/ja.tsv", &error)) ADD_FAILURE() << error;
+    if (language != "ja" && !own.readFile(folder + "/" + language + ".tsv", &error))
+        ADD_FAILURE() << error;
+    texts.overlay(own);
+    engine::StringTable::shared() = texts;
 }
 
 std::string makePrivateFolder(const std::string& prefix) {
@@ -43,6 +56,7 @@ void EngineTest::SetUp() {
     const char* data = std::getenv("MILKATOS_TEST_DATA");
     engine::FileUtils::shared().setResourceRoot(data ? data : "");
     engine::FileUtils::shared().setSearchPaths({});
+    engine::FileUtils::shared().setLanguageFolder("");
     testAudio().clear();
 }
 

@@ -10,9 +10,12 @@
 
 namespace milkatos::test {
 
-// A fresh director on a 320×480 view with the fixed clock, the null backends and an empty texture
-// cache (non-strict). Tests and benchmarks start from it.
+// A fresh director on a 320×480 view with the fixed clock, the null backends, an empty texture
+// cache (non-strict) and the game's Japanese texts. Tests and benchmarks start from it.
 void resetEngine();
+// The game's texts in `language` over the Japanese ones, from the source tree's tables, as the
+// shared string table (engine::StringTable::shared()).
+void useGameTexts(const std::string& language);
 // A new empty folder under /tmp, ending in a separator (empty when none can be made); the caller
 // removes it.
 std::string makePrivateFolder(const std::string& prefix);

@@ -1,5 +1,6 @@
 #include "hosts/desktop/window/desktop_services.h"
 
+#include "engine/data/string_table.h"
 #include "hosts/desktop/window/share_address.h"
 
 namespace desktop {
@@ -7,11 +8,11 @@ namespace desktop {
 void DesktopServices::call(const std::string&, const std::string& method,
                            const std::vector<std::string>& texts) {
     if (method == "showLeaderboard" || method == "showAchievements") {
-        note_(kRankingNote);
+        note_(engine::StringTable::shared().get(kRankingNote));
         return;
     }
     if (method == "openHouseAppList" || method == "showWallAd") {
-        note_(kMoreAppsNote);
+        note_(engine::StringTable::shared().get(kMoreAppsNote));
         return;
     }
     if (method == "openURL") {
@@ -25,7 +26,7 @@ void DesktopServices::call(const std::string&, const std::string& method,
         if (const auto address = shareAddress(method, text)) {
             open_(*address);
         } else {
-            note_(kShareNote);
+            note_(engine::StringTable::shared().get(kShareNote));
         }
     }
 }

@@ -21,12 +21,10 @@ class DesktopServices {
     void call(const std::string& className, const std::string& method,
               const std::vector<std::string>& texts);
 
-    static constexpr const char* kRankingNote =
-        "ランキングはスマートフォン版で見られます\n(the ranking is on the phone)";
-    static constexpr const char* kMoreAppsNote =
-        "ほかのアプリはスマートフォン版で見られます\n(more apps: on the phone)";
-    static constexpr const char* kShareNote =
-        "このシェアはスマートフォン版でできます\n(this share is on the phone)";
+    // The ids of the notes' texts in the game's language (engine::StringTable::shared()).
+    static constexpr const char* kRankingNote = "window.note.ranking";
+    static constexpr const char* kMoreAppsNote = "window.note.more_apps";
+    static constexpr const char* kShareNote = "window.note.share";
 
   private:
     Open open_;

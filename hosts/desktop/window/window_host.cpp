@@ -18,6 +18,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/event_log.h"
 #include "engine/base/ref.h"
+#include "engine/data/string_table.h"
 #include "engine/data/user_default.h"
 #include "engine/platform/application.h"
 #include "engine/platform/view.h"
@@ -182,13 +183,16 @@ class WindowSession {
             error);
         if (path.empty()) {
             std::fprintf(stderr, "milkatos: %s\n", error.c_str());
-            overlay_.note("スクリーンショットを保存できません\n(the screenshot was not saved)",
+            overlay_.note(engine::StringTable::shared().get("window.note.screenshot_failed"),
                           secondsNow());
             return;
         }
         std::fprintf(stderr, "milkatos: screenshot saved to %s\n", path.c_str());
         const std::string name = path.substr(path.find_last_of('/') + 1);
-        overlay_.note("スクリーンショットを保存しました\n" + name, secondsNow());
+        overlay_.note(
+            engine::fillIn(engine::StringTable::shared().get("window.note.screenshot_saved"),
+                           {{"file", name}}),
+            secondsNow());
     }
 
     void redrawStill() {
@@ -263,7 +267,8 @@ class WindowSession {
         engine::UserDefault& defaults = engine::UserDefault::shared();
         defaults.setBoolForKey(kMutedKey, muted_);
         defaults.flush();
-        overlay_.note(muted_ ? "音を消しました (M)\n(sound off)" : "音を出します (M)\n(sound on)",
+        overlay_.note(engine::StringTable::shared().get(muted_ ? "window.note.sound_off"
+                                                               : "window.note.sound_on"),
                       secondsNow());
         if (!engine::Director::shared().isAnimating()) redrawStill();
     }

@@ -15,7 +15,7 @@ struct WindowOptions {
     engine::Application* app = nullptr;  // not owned; launched by the window
     int width = 640;                     // window size in screen units
     int height = 960;
-    std::string title = "ミルカトス物語";  // the game's name, as its share texts give it
+    std::string title;  // the window's title bar: the game's name in its language
     // Stop after this much real time (0: when the window is closed); for checks under Xvfb.
     double maxSeconds = 0;
     // Not owned. Told everything the player does; the game then runs on the fixed clock, one

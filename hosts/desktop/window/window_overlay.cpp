@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/string_table.h"
+
 namespace desktop {
 namespace {
 
@@ -126,14 +128,15 @@ void WindowOverlay::drawFingers(const std::vector<engine::Point>& fingers, float
 
 void WindowOverlay::drawPaused(int width, int height, float unit) {
     fillRect(0, 0, static_cast<float>(width), static_cast<float>(height), kPausedCover);
-    drawText("一時停止中\npaused", static_cast<int>(24 * unit), width / 2.0f, height / 2.0f, false,
-             unit);
+    drawText(engine::StringTable::shared().get("window.paused"), static_cast<int>(24 * unit),
+             width / 2.0f, height / 2.0f, false, unit);
 }
 
 void WindowOverlay::drawMuted(int width, float unit) {
-    const Text* words = text("ミュート (M)", static_cast<int>(9 * unit));
+    const std::string& muted = engine::StringTable::shared().get("window.muted");
+    const Text* words = text(muted, static_cast<int>(9 * unit));
     if (!words) return;
-    drawText("ミュート (M)", static_cast<int>(9 * unit), width - 8 * unit - words->w / 2.0f,
+    drawText(muted, static_cast<int>(9 * unit), width - 8 * unit - words->w / 2.0f,
              8 * unit + words->h / 2.0f, true, unit);
 }
 

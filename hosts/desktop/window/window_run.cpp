@@ -15,7 +15,9 @@
 #include "engine/base/event_log.h"
 #include "engine/base/random_seed.h"
 #include "engine/data/file_utils.h"
+#include "engine/data/string_table.h"
 #include "game/app/game_app.h"
+#include "game/app/game_language.h"
 #include "hosts/desktop/common/launch_flags.h"
 #include "hosts/desktop/common/save_folder.h"
 #include "hosts/desktop/script/session_recorder.h"
@@ -166,6 +168,7 @@ int runInWindow(const Options& o) {
     if (o.seed || recording.wanted()) engine::setLaunchSeed(seed);
     engine::Clock::useRealTime();
     engine::FileUtils::shared().setResourceRoot(o.resources);
+    useLanguage(kGameLanguage);
     engine::FileUtils::shared().setWritablePath(folder.path());
 
     GameApp app;
@@ -212,6 +215,7 @@ int runInWindow(const Options& o) {
     }
     if (o.maxSecondsGiven) window.maxSeconds = o.maxSeconds;
     window.software = drawsInSoftware(o.renderer);
+    window.title = engine::StringTable::shared().get("window.title");
     const int status = runWindowed(window);
     engine::EventLog::off();
     const bool recordingWhole = recording.close();

@@ -41,6 +41,29 @@ TEST_F(Files, RelativeNamesResolveThroughTheSearchPathsInOrder) {
     EXPECT_EQ(files.fullPathForFilename("title.png"), root + "resources-hd/title.png");
 }
 
+TEST_F(Files, TheLanguageFolderOfEachSearchPathComesBeforeTheSharedFiles) {
+    for (const char* name :
+         {"resources-hd/en/a.png", "resources-sd/en/b.png", "en/c.txt", "resources-sd/ja/a.png"}) {
+        make(root + name, name);
+    }
+    files.setLanguageFolder("en");
+    EXPECT_EQ(files.fullPathForFilename("a.png"), root + "resources-hd/en/a.png");
+    // The shared file of an earlier search path comes before a later one's language folder.
+    make(root + "resources-hd/b.png", "b");
+    EXPECT_EQ(files.fullPathForFilename("b.png"), root + "resources-hd/b.png");
+    EXPECT_EQ(files.fullPathForFilename("c.txt"), root + "en/c.txt");
+    EXPECT_EQ(files.fullPathForFilename("sound/se_ok.wav"), root + "resources-sd/sound/se_ok.wav");
+    // Nothing found: the name to report is the shared one, as without a language.
+    EXPECT_EQ(files.fullPathForFilename("title.png"), root + "resources-hd/title.png");
+
+    files.setLanguageFolder("ja");
+    EXPECT_EQ(files.fullPathForFilename("a.png"), root + "resources-hd/a.png");
+    files.setSearchPaths({"resources-sd"});
+    EXPECT_EQ(files.fullPathForFilename("a.png"), root + "resources-sd/ja/a.png");
+    files.setLanguageFolder("");
+    EXPECT_EQ(files.fullPathForFilename("a.png"), root + "resources-sd/a.png");
+}
+
 TEST_F(Files, AbsoluteNamesAndAbsoluteSearchPathsBypassTheRoot) {
     EXPECT_EQ(files.fullPathForFilename(root + "c.txt"), root + "c.txt");
     EXPECT_EQ(files.fullPathForFilename("/nowhere/x.png"), "/nowhere/x.png");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/string_table.h"
 #include "game/platform/game_activity.h"
 #include "game/platform/game_center.h"
 #include "game/platform/java_bridge.h"
@@ -58,10 +59,12 @@ TEST(DesktopServices, NoteWhatOnlyThePhoneHasAndLeaveTheRestAlone) {
     a.services.call("any", "openFacebookPost", {"no link here"});
     a.services.call("any", "openURL", {"file:///etc/passwd"});
     a.services.call("any", "openURL", {"https://example.org/"});
-    EXPECT_EQ(a.notes, (std::vector<std::string>{
-                           DesktopServices::kRankingNote, DesktopServices::kRankingNote,
-                           DesktopServices::kMoreAppsNote, DesktopServices::kMoreAppsNote,
-                           DesktopServices::kShareNote}));
+    const engine::StringTable& texts = engine::StringTable::shared();
+    const std::string ranking = texts.get(DesktopServices::kRankingNote);
+    const std::string moreApps = texts.get(DesktopServices::kMoreAppsNote);
+    EXPECT_EQ(a.notes, (std::vector<std::string>{ranking, ranking, moreApps, moreApps,
+                                                 texts.get(DesktopServices::kShareNote)}));
+    EXPECT_EQ(ranking, "ランキングはスマートフォン版で見られます\n(the ranking is on the phone)");
     EXPECT_EQ(a.opened, (std::vector<std::string>{"https://example.org/"}));
 }
 

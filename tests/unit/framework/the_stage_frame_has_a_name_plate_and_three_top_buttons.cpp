@@ -50,6 +50,17 @@ TEST_F(StageFrame, TheNamePlateShowsTheStageNumberAndItsHero) {
     }
 }
 
+TEST_F(StageFrame, InEnglishThePlateNamesTheHeroInEnglish) {
+    milkatos::test::useGameTexts("en");
+    Stage00* stage = addStage(18);
+    engine::Sprite* plate = namePlateOf(stage);
+    ASSERT_NE(plate, nullptr);
+    auto* label = dynamic_cast<engine::LabelTTF*>(plate->getChildren()[0]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Lv19 Invincible Hero");
+    EXPECT_STREQ(get_hero_name(5), "Cat (Hero)");
+}
+
 TEST_F(StageFrame, TheHeroTableHasFortyNamesAndNothingOutsideIt) {
     EXPECT_STREQ(get_hero_name(0), "普通の勇者");
     EXPECT_STREQ(get_hero_name(5), "ネコ（勇者）");

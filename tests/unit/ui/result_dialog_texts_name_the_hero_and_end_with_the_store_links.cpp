@@ -20,6 +20,19 @@ TEST_F(DialogTexts, TheResultTellsTheBeatenHeroAndTheTweetDialogTheOneStillStand
     EXPECT_EQ(tweet->tweetText(), "【ミルカトス物語】力持ちの勇者が倒せないよ〜 #ミルカトス" + url);
 }
 
+TEST_F(DialogTexts, InEnglishTheSameTextsGoToTheSameServices) {
+    milkatos::test::useGameTexts("en");
+    engine::RefPtr<ResultDialog> result = engine::create<ResultDialog>(2, &keys);
+    engine::RefPtr<TweetDialog> tweet = engine::create<TweetDialog>(2, &keys);
+    EXPECT_EQ(result->contentText(), "You learned how to beat\nStrongman Hero!");
+    EXPECT_EQ(tweet->contentText(), "Fighting Strongman Hero!");
+    const std::string url = GameSceneImp::marketUrl();
+    EXPECT_EQ(result->tweetText(),
+              "[Milkatos Story] Stage 3 cleared! I beat Strongman Hero! #Milkatos" + url);
+    EXPECT_EQ(tweet->tweetText(),
+              "[Milkatos Story] I can't beat Strongman Hero... #Milkatos" + url);
+}
+
 TEST_F(DialogTexts, TheContentSitsInScreenCoordinatesUnderTheHero) {
     ResultDialog* dialog = show(engine::create<ResultDialog>(12, &keys));
     ASSERT_NE(dialog, nullptr);
