@@ -1,7 +1,9 @@
 // Stage 20 as the player meets it: one frame (without drawing) after the first try and after a
 // hundred, which should cost the same now that thrown heroes leave the batch; and the same stage
-// drawn by the software renderer into a 640 × 960 surface, the window's size, with the
-// generated art at the high-density scale.
+// in flight drawn by the software renderer with the generated high-density art, as the window
+// draws it: into the renderer's own buffer of the window's size, at the window's first size
+// (640 × 960), one between (720 × 1080, where every picture is scaled by 1.125) and a tall
+// screen's (1280 × 1920).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -35,20 +37,22 @@ void Stage20FrameAfterRetries(benchmark::State& state) {
         static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
 }
 
-// With the row kernels of one instruction set: the widest the processor has, then each.
-void Stage20SoftwareFrame640x960(benchmark::State& state, std::optional<RowKernel> kernel) {
+// width × height pixels, with the row kernels of one instruction set: the widest the processor
+// has, then each.
+void stage20SoftwareFrame(benchmark::State& state, int width, int height,
+                          std::optional<RowKernel> kernel) {
     const RowKernel before = engine::software::rowKernel();
     if (kernel && !engine::software::useRowKernel(*kernel)) {
         state.SkipWithError("the processor cannot run these kernels");
         return;
     }
-    auto renderer = milkatos::test::makeSoftwareRenderer(640, 960);
+    auto renderer = milkatos::test::makeSoftwareRenderer(width, height);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;
     }
     {
-        Stage20Shooter shooter(renderer.get(), MILKATOS_BENCH_ART);
+        Stage20Shooter shooter(renderer.get(), MILKATOS_BENCH_ART, width, height);
         engine::Director& director = engine::Director::shared();
         for (int i = 0; i < 30; ++i) shooter.frame();  // into the cruise
         director.drawCurrentFrame();                   // pictures and labels made once
@@ -66,6 +70,16 @@ void Stage20SoftwareFrame640x960(benchmark::State& state, std::optional<RowKerne
     engine::software::useRowKernel(before);
 }
 
+void Stage20SoftwareFrame640x960(benchmark::State& state, std::optional<RowKernel> kernel) {
+    stage20SoftwareFrame(state, 640, 960, kernel);
+}
+void Stage20SoftwareFrame720x1080(benchmark::State& state, std::optional<RowKernel> kernel) {
+    stage20SoftwareFrame(state, 720, 1080, kernel);
+}
+void Stage20SoftwareFrame1280x1920(benchmark::State& state, std::optional<RowKernel> kernel) {
+    stage20SoftwareFrame(state, 1280, 1920, kernel);
+}
+
 }  // namespace
 
 BENCHMARK(Stage20FrameAfterRetries)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
@@ -76,4 +90,6 @@ BENCHMARK_CAPTURE(Stage20SoftwareFrame640x960, sse2, RowKernel::Sse2)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Stage20SoftwareFrame640x960, avx2, RowKernel::Avx2)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Stage20SoftwareFrame720x1080, , std::nullopt)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Stage20SoftwareFrame1280x1920, , std::nullopt)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -18,13 +18,15 @@ constexpr float kTrackY = 224;
 
 class Stage20Shooter {
   public:
-    // With `renderer`, the stage's pictures are loaded from `artRoot` and drawn by it at
-    // 640 × 960.
-    explicit Stage20Shooter(engine::Renderer* renderer = nullptr, const char* artRoot = "") {
+    // With `renderer`, the stage's pictures are loaded from `artRoot` (the high-density art, as
+    // a window of more than 480 pixels' height loads) and drawn by it into a frame of `width` ×
+    // `height` pixels.
+    explicit Stage20Shooter(engine::Renderer* renderer = nullptr, const char* artRoot = "",
+                            int width = 640, int height = 960) {
         if (renderer) {
             engine::Renderer::setCurrent(renderer);
             engine::View& view = engine::View::shared();
-            view.setFrameSize(640, 960);
+            view.setFrameSize(static_cast<float>(width), static_cast<float>(height));
             view.setDesignResolutionSize(320, 480, engine::ResolutionPolicy::ShowAll);
             engine::Director& director = engine::Director::shared();
             director.setContentScaleFactor(2);

@@ -18,6 +18,10 @@ bool finite(const PixelCorners& corners) {
     });
 }
 
+Sampling samplingOf(const SourceImage& source) {
+    return source.picture ? source.picture->sampling() : Sampling::Bilinear;
+}
+
 }  // namespace
 
 FrameMapping FrameMapping::make(Size designSize, Rect viewPort, Size frameSize, int width,
@@ -80,22 +84,41 @@ PixelCorners FramePainter::cornersOf(const Quad& quad) const {
     return out;
 }
 
+// The picture itself where the quad shows it one texel to a pixel; else, for a filtered picture
+// shown at its own size in points (as nearly every sprite is), its copy resampled to the frame's
+// scale, where the quad shows that one to one. Null: the quad is drawn as triangles.
+const Image* FramePainter::blitImage(const BlitQuad& rect, const SourceImage& source) const {
+    const Image& image = *source.image();
+    if (showsTexelsOneToOne(rect, image.width(), image.height())) return &image;
+    if (source.picture->sampling() != Sampling::Bilinear || !(source.contentScale > 0))
+        return nullptr;
+    const double width =
+        std::round(image.width() * static_cast<double>(mapping_.kx) / source.contentScale);
+    const double height =
+        std::round(image.height() * static_cast<double>(mapping_.ky) / source.contentScale);
+    if (!(width >= 1 && height >= 1 && width * height <= Picture::kLargestCopy)) return nullptr;
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    if (!showsTexelsOneToOne(rect, w, h)) return nullptr;
+    return source.picture->scaledTo(w, h);
+}
+
 void FramePainter::paintQuad(const Quad& quad, const SourceImage& source) {
     const PixelCorners corners = cornersOf(quad);
     BlitQuad rect;
     rect.color = quad.color;
     rect.blend = quad.blend;
-    const bool upright =
-        readUprightQuad(corners, rect) &&
-        (!source.image || showsTexelsOneToOne(rect, source.image->width(), source.image->height()));
-    if (upright && source.image) {
-        drawQuad(target_, mapping_.clip, *source.image, rect);
-    } else if (upright) {
-        fillQuad(target_, mapping_.clip, rect);
-    } else {
-        drawTriangles(target_, mapping_.clip, source.image, corners.data(), 4, kQuadTriangles, 6,
-                      quad.color, quad.blend, source.sampling);
+    if (readUprightQuad(corners, rect)) {
+        if (!source.picture) {
+            fillQuad(target_, mapping_.clip, rect);
+            return;
+        }
+        if (const Image* shown = blitImage(rect, source)) {
+            drawQuad(target_, mapping_.clip, *shown, rect);
+            return;
+        }
     }
+    drawTriangles(target_, mapping_.clip, source.image(), corners.data(), 4, kQuadTriangles, 6,
+                  quad.color, quad.blend, samplingOf(source));
 }
 
 void FramePainter::paintStrip(const RenderQueue& queue, const DrawCommand& command,
@@ -110,10 +133,10 @@ void FramePainter::paintStrip(const RenderQueue& queue, const DrawCommand& comma
     stripIndices_.clear();
     for (int i = 0; i + 2 < static_cast<int>(command.count); ++i)
         stripIndices_.insert(stripIndices_.end(), {i, i + 1, i + 2});
-    drawTriangles(target_, mapping_.clip, source.image, strip_.data(),
+    drawTriangles(target_, mapping_.clip, source.image(), strip_.data(),
                   static_cast<int>(strip_.size()), stripIndices_.data(),
                   static_cast<int>(stripIndices_.size()), command.color, command.blend,
-                  source.sampling);
+                  samplingOf(source));
 }
 
 int FramePainter::paintFrame(const RenderQueue& queue, const PixelTarget& target,
@@ -136,7 +159,7 @@ int FramePainter::paintOver(const RenderQueue& queue, const PixelTarget& target,
         SourceImage source;
         if (command.texture) {
             source = images.imageFor(*command.texture);
-            if (!source.image) continue;
+            if (!source.picture) continue;
         }
         if (!previous || previous->texture != command.texture || previous->blend != command.blend)
             ++calls;
@@ -159,8 +182,8 @@ bool FramePainter::openingPicturesCover(const RenderQueue& queue, ImageSource& i
     const DrawCommand& first = queue.commands().front();
     if (first.kind != DrawCommand::Kind::Quads || !first.texture || first.blend != BlendMode::Alpha)
         return false;
-    const Image* image = images.imageFor(*first.texture).image;
-    if (!image || !image->opaque()) return false;
+    const SourceImage source = images.imageFor(*first.texture);
+    if (!source.picture || !source.picture->image().opaque()) return false;
     constexpr int kMostTiles = 4;
     Region tiles[kMostTiles];
     int count = 0;
@@ -170,10 +193,10 @@ bool FramePainter::openingPicturesCover(const RenderQueue& queue, ImageSource& i
     for (uint32_t i = 0; i < first.count && count < kMostTiles; ++i) {
         const PixelCorners corners = cornersOf(quads[i]);
         BlitQuad quad;
-        if (!finite(corners) || !readUprightQuad(corners, quad) ||
-            !showsTexelsOneToOne(quad, image->width(), image->height()) ||
-            !(quads[i].color == kWhite))
+        if (!finite(corners) || !readUprightQuad(corners, quad) || !(quads[i].color == kWhite))
             return false;
+        const Image* shown = blitImage(quad, source);
+        if (!shown || !shown->opaque()) return false;
         const Region tile = coveredRegion(target_, mapping_.clip, quad);
         if (tile.empty()) continue;
         for (int k = 0; k < count; ++k) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/software/picture.h"
 #include "engine/render/software/quad_blit.h"
 #include "engine/render/software/target_region.h"
 #include "engine/render/software/triangles.h"
@@ -38,10 +39,12 @@ bool readUprightQuad(const PixelCorners& corners, BlitQuad& quad);
 // nearest texel looks exactly like filtering.
 bool showsTexelsOneToOne(const BlitQuad& quad, int imageWidth, int imageHeight);
 
-// The pixels a backend keeps for a texture and how they are sampled when scaled or turned.
+// The pixels a backend keeps for a texture, and the texture's content scale (texels a point).
 struct SourceImage {
-    const Image* image = nullptr;  // null: nothing to draw
-    Sampling sampling = Sampling::Bilinear;
+    Picture* picture = nullptr;  // null: nothing to draw
+    float contentScale = 1;
+
+    const Image* image() const { return picture ? &picture->image() : nullptr; }
 };
 
 // What the painter asks its backend: the pixels of a texture, which it may make there and then
@@ -54,10 +57,12 @@ class ImageSource {
     ~ImageSource() = default;
 };
 
-// Draws a render queue into 32-bit pixels with the software kernels: upright quads shown one
-// texel to a pixel and plain-colour ones are blitted row by row, everything else (turned, tilted
-// or scaled sprites, strips) is rasterised as triangles. Keeps its scratch buffers from frame to
-// frame, so a steady frame allocates nothing.
+// Draws a render queue into 32-bit pixels with the software kernels: upright quads and
+// plain-colour ones are blitted row by row, everything else (turned or tilted sprites, sprites
+// scaled by their nodes, strips) is rasterised as triangles. An upright picture shown at its own
+// size in points is blitted one texel to a pixel at any frame scale, from the picture's copy
+// resampled to that scale. Keeps its scratch buffers from frame to frame, so a steady frame
+// allocates nothing.
 class FramePainter {
   public:
     // Clears the target to black and draws the queue. A frame that opens with opaque pictures
@@ -74,6 +79,7 @@ class FramePainter {
     void paintStrip(const RenderQueue& queue, const DrawCommand& command,
                     const SourceImage& source);
     PixelCorners cornersOf(const Quad& quad) const;
+    const Image* blitImage(const BlitQuad& rect, const SourceImage& source) const;
     bool openingPicturesCover(const RenderQueue& queue, ImageSource& images);
     void clearOutside(const Region& kept) const;
 

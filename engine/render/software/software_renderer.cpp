@@ -27,12 +27,13 @@ std::vector<uint32_t> argbWords(const RgbaImage& image) {
     return words;
 }
 
-software::Image checkerboard() {
+software::Picture checkerboard() {
     std::vector<uint32_t> pixels(placeholder::kPixels * placeholder::kPixels);
     for (int y = 0; y < placeholder::kPixels; ++y)
         for (int x = 0; x < placeholder::kPixels; ++x)
             pixels[y * placeholder::kPixels + x] = placeholder::isMagenta(x, y) ? kMagenta : kBlack;
-    return {placeholder::kPixels, placeholder::kPixels, std::move(pixels)};
+    return {software::Image(placeholder::kPixels, placeholder::kPixels, std::move(pixels)),
+            software::Sampling::Nearest};
 }
 
 }  // namespace
@@ -56,12 +57,13 @@ void SoftwareRenderer::resize(int width, int height) {
 // --- Textures --------------------------------------------------------------------------------
 
 void SoftwareRenderer::releaseTexture(Texture&, void* handle) {
-    if (handle != &placeholder_) delete static_cast<software::Image*>(handle);
+    if (handle != &placeholder_) delete static_cast<software::Picture*>(handle);
 }
 
 bool SoftwareRenderer::adoptPixels(Texture& texture, const RgbaImage& image, float contentScale) {
     if (image.empty()) return false;
-    auto* pixels = new software::Image(image.width, image.height, argbWords(image));
+    auto* pixels = new software::Picture(
+        software::Image(image.width, image.height, argbWords(image)), software::Sampling::Bilinear);
     textures().adopt(texture, image.width, image.height, contentScale, pixels);
     return true;
 }
@@ -86,9 +88,7 @@ software::SourceImage SoftwareRenderer::imageFor(Texture& texture) {
             !loadTexture(texture, texture.getPath(), texture.getContentScale()))
             makePlaceholder(texture, texture.getContentScale());
     }
-    const auto* image = static_cast<const software::Image*>(texture.getHandle());
-    if (image == &placeholder_) return {image, software::Sampling::Nearest};
-    return {image, software::Sampling::Bilinear};
+    return {static_cast<software::Picture*>(texture.getHandle()), texture.getContentScale()};
 }
 
 // --- Text ------------------------------------------------------------------------------------

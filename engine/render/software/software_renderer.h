@@ -19,7 +19,8 @@ class FontLocator;
 
 // Draws with the software kernels into a pixel buffer of its own, which its host shows (a
 // window's surface), reads back or saves (screenshots); needs no display and no GPU. It keeps
-// every picture's and label's pixels. Texture coordinates: v = 0 is the image's top row.
+// every picture's and label's pixels, and a copy of each at the scale the frame shows it. Texture
+// coordinates: v = 0 is the image's top row.
 class SoftwareRenderer : public Renderer, private software::ImageSource {
   public:
     // A buffer of width × height pixels (at least 1 × 1); labels in the fonts `fonts` finds.
@@ -68,7 +69,7 @@ class SoftwareRenderer : public Renderer, private software::ImageSource {
 
     std::vector<uint32_t> buffer_;
     software::PixelTarget target_;
-    software::Image placeholder_;
+    software::Picture placeholder_;
     std::unique_ptr<text::FontCache> fonts_;
     software::FramePainter painter_;
     int drawCalls_ = 0;

@@ -404,7 +404,36 @@ bool setUp(const TexturedVertex* vertices, int vertexCount, const int* index, co
            makePlane(c, {c[0].v * h, c[1].v * h, c[2].v * h}, area2, tri.region, tri.t);
 }
 
+// The texel coordinate at the centre of each pixel of a span of `pixels` showing `texels`,
+// as makePlane steps it: where the first centre lies, and the step from one to the next.
+struct TexelSteps {
+    int64_t first = 0;
+    int64_t step = 0;
+};
+
+TexelSteps texelSteps(int texels, int pixels) {
+    const double perPixel = static_cast<double>(texels) / pixels;
+    return {std::llround(0.5 * perPixel * kTexelOne), std::llround(perPixel * kTexelOne)};
+}
+
 }  // namespace
+
+Image resampled(const Image& image, int width, int height, Sampling sampling) {
+    if (image.width() <= 0 || image.height() <= 0 || width <= 0 || height <= 0) return {};
+    const TexelSteps across = texelSteps(image.width(), width);
+    const TexelSteps down = texelSteps(image.height(), height);
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const int64_t t = down.first + down.step * y;
+        uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
+        if (sampling == Sampling::Nearest) {
+            sampleNearest(image, across.first, t, across.step, 0, width, row);
+        } else {
+            sampleBilinear(image, across.first, t, across.step, 0, width, row);
+        }
+    }
+    return Image(width, height, std::move(pixels));
+}
 
 void drawTriangles(const PixelTarget& target, const ClipRect& clip, const Image* image,
                    const TexturedVertex* vertices, int vertexCount, const int* indices,

@@ -34,4 +34,10 @@ void drawTriangles(const PixelTarget& target, const ClipRect& clip, const Image*
                    const TexturedVertex* vertices, int vertexCount, const int* indices,
                    int indexCount, Color4B color, BlendMode blend, Sampling sampling);
 
+// The image resampled to width × height pixels (each at least 1): every pixel the texel
+// drawTriangles shows at its centre when the whole image is stretched over exactly width × height
+// pixels from the origin, so that an upright picture shown at that size can be copied one texel
+// to a pixel instead. An empty image, or an empty size, gives an empty image.
+Image resampled(const Image& image, int width, int height, Sampling sampling);
+
 }  // namespace engine::software

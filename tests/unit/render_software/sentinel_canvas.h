@@ -22,6 +22,20 @@ inline uint32_t argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// width × height texels of assorted colours, clear, solid and in-between alphas mixed.
+inline engine::software::Image assortedImage(int width, int height) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t a = (x + 3 * y) % 5 == 0 ? 0
+                               : (x + y) % 3 == 0   ? 255
+                                                    : hash(x, y, 9) & 0xFF;
+            pixels.push_back((a << 24) | (hash(x, y, 2) & 0xFFFFFF));
+        }
+    }
+    return engine::software::Image(width, height, pixels);
+}
+
 inline const engine::Color4B kWhite{};
 inline const engine::Color4B kTint{200, 100, 50, 255};
 inline const engine::Color4B kHalf{255, 255, 255, 128};
