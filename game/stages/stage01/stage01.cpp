@@ -5,7 +5,7 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/pit_fall.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -43,9 +43,7 @@ bool Stage1::init(GameProc* host) {
     addChild(hero_, 0);
 
     trapDoor_ = engine::Sprite::create(kSheet, kDoorClosedRect);
-    trapDoor_->setAnchorPoint({0, 1});
-    trapDoor_->setPosition(kDoorTopLeft);
-    addChild(trapDoor_, kDoorZ);
+    addByTopLeft(*this, trapDoor_, kDoorTopLeft, kDoorZ);
 
     switch_ = engine::MenuItemSprite::create(engine::Sprite::create(kSheet, kSwitchUpRect),
                                              engine::Sprite::create(kSheet, kSwitchDownRect), this,

@@ -7,7 +7,7 @@
 #include "engine/actions/sequence.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -51,9 +51,7 @@ bool Stage2::init(GameProc* host) {
     addChild(hero_, 0);
 
     sign_ = engine::Sprite::create(kSheet, kSignRect);
-    sign_->setAnchorPoint({0, 1});
-    sign_->setPosition(kSignCorner);
-    addChild(sign_, 0);
+    addByTopLeft(*this, sign_, kSignCorner, 0);
 
     filter_.initWithSampleRate(kSampleRate, kCutoffFrequency);
     return true;

@@ -2,7 +2,7 @@
 
 #include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/ui/digit_rects.h"
 #include "game/ui/number_counter.h"
 #include "game/util/play_sound.h"

@@ -13,7 +13,7 @@
 #include "game/persistence/inventory.h"
 #include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 

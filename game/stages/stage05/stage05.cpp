@@ -9,7 +9,7 @@
 #include "engine/actions/sequence.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/mersenne_twister.h"
 #include "game/util/play_sound.h"
 #include "game/util/random48.h"

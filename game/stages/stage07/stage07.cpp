@@ -12,7 +12,7 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/common/flatten.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -88,8 +88,7 @@ void Stage7::initLever() {
     lever_ = engine::MenuItemToggle::create(this, menu_selector(Stage7::switchDown),
                                             {picture(kLeverUpRect), picture(kLeverDownRect)});
     if (!lever_) return;
-    lever_->setAnchorPoint({0, 1});
-    lever_->setPosition(kLeverCorner);
+    placeByTopLeft(*lever_, kLeverCorner);
     lever_->setEnabled(false);
     engine::Menu* menu = engine::Menu::createWithItem(lever_);
     menu->setPosition(engine::PointZero);

@@ -4,7 +4,7 @@
 #include "engine/actions/call_block.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/mersenne_twister.h"
 
 namespace {

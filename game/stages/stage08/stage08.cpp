@@ -5,6 +5,7 @@
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/fade_away.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/stages/stage08/hero8.h"
 #include "game/stages/stage08/press_machine.h"
 #include "game/util/play_sound.h"
@@ -62,9 +63,8 @@ bool Stage8::init(GameProc* host) {
 
 void Stage8::addPress() {
     if (engine::Sprite* shaft = engine::Sprite::create(kSheet, kShaftRect)) {
-        shaft->setAnchorPoint({0, 1});
-        shaft->setPosition(kPressTop.x - shaft->getContentSize().width / 2, kPressTop.y);
-        addChild(shaft, kShaftZ);
+        const float width = shaft->getContentSize().width;
+        addByTopLeft(*this, shaft, {kPressTop.x - width / 2, kPressTop.y}, kShaftZ);
     }
     pressMachine_ = PressMachine::create();
     if (!pressMachine_) return;

@@ -5,7 +5,7 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/pit_fall.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -66,9 +66,7 @@ bool Stage9::init(GameProc* host) {
 
     trapDoor_ = engine::Sprite::create(kSheet, kTrapDoorRect);
     if (!trapDoor_) return false;
-    trapDoor_->setAnchorPoint({0, 1});
-    trapDoor_->setPosition(kTrapDoorCorner);
-    addChild(trapDoor_, kTrapDoorZ);
+    addByTopLeft(*this, trapDoor_, kTrapDoorCorner, kTrapDoorZ);
 
     hero_ = engine::create<Hero>(kStageIndex);
     if (!hero_) return false;

@@ -10,7 +10,7 @@
 #include "game/effects/lightning_bolt.h"
 #include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/stages/stage10/slot_drum.h"
 #include "game/util/play_sound.h"
 #include "game/util/random48.h"
@@ -49,11 +49,7 @@ bool Stage10::init(GameProc* host) {
     setTouchPriority(0);
     setTouchEnabled(true);
 
-    if (engine::Sprite* machine = engine::Sprite::create("lv10_bg.png", kMachineRect)) {
-        machine->setAnchorPoint({0, 1});
-        machine->setPosition(0, 480);
-        addChild(machine, kMachineZ);
-    }
+    addByTopLeft(*this, engine::Sprite::create("lv10_bg.png", kMachineRect), {0, 480}, kMachineZ);
     for (int drumNo = 0; drumNo < kDrumCount; ++drumNo) {
         drums_[drumNo] = engine::create<SlotDrum>(drumNo);
         if (!drums_[drumNo]) return false;

@@ -6,7 +6,7 @@
 #include "game/effects/fire_effect.h"
 #include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/stages/stage11/block.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/common/flatten.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/stages/stage12/twinkle_object12.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"

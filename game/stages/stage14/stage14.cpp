@@ -6,7 +6,7 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/pit_fall.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/stages/stage14/twinkle_object14.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
@@ -53,12 +53,7 @@ constexpr PitFall kFall{kFallDelay, kFallSeconds, kFallDistance, kAfterFallDelay
 
 engine::Sprite* addPicture(engine::Node* parent, const engine::Rect& rect,
                            const engine::Point& topLeft, int z) {
-    engine::Sprite* sprite = engine::Sprite::create(kSheet, rect);
-    if (!sprite) return nullptr;
-    sprite->setAnchorPoint({0, 1});
-    sprite->setPosition(topLeft);
-    parent->addChild(sprite, z);
-    return sprite;
+    return addByTopLeft(*parent, engine::Sprite::create(kSheet, rect), topLeft, z);
 }
 }  // namespace
 

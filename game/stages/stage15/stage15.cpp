@@ -18,7 +18,7 @@
 #include "game/effects/twinkle_object.h"
 #include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -87,9 +87,8 @@ bool Stage15::init(GameProc* host) {
 
     hero_ = engine::create<Hero>(kStageIndex);
     if (!hero_) return false;
-    hero_->setAnchorPoint({0, 1});
-    hero_->setPosition(kHeroLeft, 480 - (hero_->getContentSize().width / 2 + kHeroTop));
-    addChild(hero_, kHeroZ);
+    addByTopLeft(*this, hero_, {kHeroLeft, 480 - (hero_->getContentSize().width / 2 + kHeroTop)},
+                 kHeroZ);
 
     addBox();
     addPots();
@@ -113,11 +112,8 @@ void Stage15::addBox() {
 }
 
 void Stage15::addPots() {
-    if (engine::Sprite* decoration = engine::Sprite::create(kSheet, kPotRect)) {
-        decoration->setAnchorPoint({0, 1});
-        decoration->setPosition(kDecorationPotTopLeft);
-        addChild(decoration, kDecorationPotZ);
-    }
+    addByTopLeft(*this, engine::Sprite::create(kSheet, kPotRect), kDecorationPotTopLeft,
+                 kDecorationPotZ);
     pot_ = engine::Sprite::create(kSheet, kPotRect);
     if (!pot_) return;
     pot_->setAnchorPoint(kPotAnchor);

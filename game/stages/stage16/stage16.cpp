@@ -12,6 +12,7 @@
 #include "game/physics/space_manager.h"
 #include "game/physics/walled_box.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/stages/stage16/knife.h"
 #include "game/ui/digit_rects.h"
 #include "game/ui/number_counter.h"
@@ -81,18 +82,10 @@ bool Stage16::init(GameProc* host) {
 }
 
 void Stage16::initBackgrounds() {
-    upperBackground_ = engine::Sprite::create("mainbg_up2.png", {0, 0, 320, 312});
-    if (upperBackground_) {
-        upperBackground_->setAnchorPoint({0, 1});
-        upperBackground_->setPosition(0, 480);
-        addChild(upperBackground_, -3);
-    }
-    lowerBackground_ = engine::Sprite::create("mainbg_low2.png", {0, 0, 320, 176});
-    if (lowerBackground_) {
-        lowerBackground_->setAnchorPoint({0, 1});
-        lowerBackground_->setPosition(0, 176);
-        addChild(lowerBackground_, -1);
-    }
+    upperBackground_ = addByTopLeft(
+        *this, engine::Sprite::create("mainbg_up2.png", {0, 0, 320, 312}), {0, 480}, -3);
+    lowerBackground_ = addByTopLeft(
+        *this, engine::Sprite::create("mainbg_low2.png", {0, 0, 320, 176}), {0, 176}, -1);
 }
 
 void Stage16::initHero() {

@@ -8,7 +8,7 @@
 #include "game/effects/hit_effect.h"
 #include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -48,18 +48,14 @@ bool Stage17::init(GameProc* host) {
 
     slotBar_ = engine::Sprite::create(kSheet, kSlotBarRect);
     if (!slotBar_) return false;
-    slotBar_->setAnchorPoint({0, 1});
-    slotBar_->setPosition(kSlotBarTopLeft);
-    addChild(slotBar_, kSlotBarZ);
+    addByTopLeft(*this, slotBar_, kSlotBarTopLeft, kSlotBarZ);
 
     for (int slot = 0; slot < kSlotCount; ++slot) {
         engine::Sprite* mark = engine::Sprite::create(
             kSheet, {kSlotMarkRectX[slot], kSlotMarkRectY, kSlotMarkSize, kSlotMarkSize});
         if (!mark) return false;
-        mark->setAnchorPoint({0, 1});
-        mark->setPosition(kSlotMarkLeft[slot], kSlotMarkTop);
+        addByTopLeft(*this, mark, {kSlotMarkLeft[slot], kSlotMarkTop}, kSlotMarkZ);
         mark->setVisible(false);
-        addChild(mark, kSlotMarkZ);
         slotMarks_[slot] = mark;
     }
 

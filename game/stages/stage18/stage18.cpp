@@ -8,7 +8,7 @@
 #include "game/effects/hit_effect.h"
 #include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/stages/stage18/monster.h"
 #include "game/stages/stage18/rock.h"
 #include "game/util/mersenne_twister.h"
@@ -61,9 +61,7 @@ bool Stage18::init(GameProc* host) {
 
     pit_ = engine::Sprite::create(kSheet, kPitRect);
     if (!pit_) return false;
-    pit_->setAnchorPoint({0, 1});
-    pit_->setPosition(kPitCorner);
-    addChild(pit_, kPitZ);
+    addByTopLeft(*this, pit_, kPitCorner, kPitZ);
 
     playLayer_ = engine::create<engine::Layer>();
     if (!playLayer_) return false;

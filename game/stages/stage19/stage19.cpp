@@ -12,7 +12,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/ui/scale_menu_item_sprite.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
@@ -68,11 +68,7 @@ bool Stage19::init(GameProc* host) {
     if (!Game::init(host, kStageIndex)) return false;
     addBackgrounds(this, "mainbg_up2.png", "mainbg_low2.png");
 
-    if (engine::Sprite* exit = engine::Sprite::create(kSheet, kExitRect)) {
-        exit->setAnchorPoint({0, 1});
-        exit->setPosition(kExitTopLeft);
-        addChild(exit, kExitZ);
-    }
+    addByTopLeft(*this, engine::Sprite::create(kSheet, kExitRect), kExitTopLeft, kExitZ);
 
     hero_ = engine::create<Hero>(kStageIndex);
     if (!hero_) return false;
@@ -102,10 +98,8 @@ void Stage19::addPad() {
 void Stage19::addCommandWindow() {
     window_ = engine::Sprite::create(kSheet, kWindowRect);
     if (!window_) return;
-    window_->setAnchorPoint({0, 1});
-    window_->setPosition(kWindowTopLeft);
+    addByTopLeft(*this, window_, kWindowTopLeft, kWindowZ);
     window_->setVisible(false);
-    addChild(window_, kWindowZ);
 
     cursor_ = engine::Sprite::create(kSheet, kCursorRect);
     if (!cursor_) return;

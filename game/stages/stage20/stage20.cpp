@@ -16,6 +16,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_batch_node.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/stages/stage20/beam.h"
 #include "game/stages/stage20/hero.h"
 #include "game/stages/stage20/sheet.h"
@@ -87,9 +88,7 @@ bool Stage20::init(GameProc* host) {
 
     engine::Sprite* label = engine::Sprite::create(stage20::kSheet, kRemainingLabelRect);
     if (!label) return false;
-    label->setAnchorPoint({0, 1});
-    label->setPosition(96, 384);
-    addChild(label, 2);
+    addByTopLeft(*this, label, {96, 384}, 2);
     remainingCounter_ = NumberCounter::create(stage20::kSheet, 3);
     if (!remainingCounter_) return false;
     remainingCounter_->setupWithDigits(3, kDigitRects, kDigitAdvance, true);

@@ -3,7 +3,7 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/pit_fall.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/stages/stage21/stage21_lamp.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
@@ -55,9 +55,7 @@ bool Stage21::init(GameProc* host) {
 
     trapDoor_ = engine::Sprite::create(kSheet, kDoorClosedRect);
     if (!trapDoor_) return false;
-    trapDoor_->setAnchorPoint({0, 1});
-    trapDoor_->setPosition(kDoorTopLeft);
-    addChild(trapDoor_, kDoorZ);
+    addByTopLeft(*this, trapDoor_, kDoorTopLeft, kDoorZ);
 
     hero_ = engine::create<Hero>(kStageIndex);
     if (!hero_) return false;
@@ -70,9 +68,8 @@ bool Stage21::init(GameProc* host) {
         if (!buttons_[k] || !lamps_[k]) return false;
         buttons_[k]->setPosition(kButtonCentres[k]);
         addChild(buttons_[k], kButtonZ);
-        lamps_[k]->setAnchorPoint({0, 1});
-        lamps_[k]->setPosition(kLampLeft + kLampSpacing * static_cast<float>(k), kLampTop);
-        addChild(lamps_[k], kLampZ);
+        addByTopLeft(*this, lamps_[k], {kLampLeft + kLampSpacing * static_cast<float>(k), kLampTop},
+                     kLampZ);
     }
     return true;
 }

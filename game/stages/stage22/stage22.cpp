@@ -4,7 +4,7 @@
 #include "game/effects/gas_effect.h"
 #include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/stages/stage22/cloud_gas_effect.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -41,9 +41,7 @@ bool Stage22::init(GameProc* host) {
 
     object_ = engine::Sprite::create(kSheet, kWholeRect);
     if (!object_) return false;
-    object_->setAnchorPoint({0, 1});
-    object_->setPosition(kObjectTopLeft);
-    addChild(object_, kObjectZ);
+    addByTopLeft(*this, object_, kObjectTopLeft, kObjectZ);
 
     hero_ = engine::create<Hero>(kStageIndex);
     if (!hero_) return false;

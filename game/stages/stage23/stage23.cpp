@@ -13,7 +13,7 @@
 #include "game/stages/common/digit_cells.h"
 #include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -98,18 +98,13 @@ bool Stage23::addDials() {
 // Each cover is added after its hint, so it hides it.
 void Stage23::addHintsAndCovers() {
     for (int k = 0; k < kDialCount; ++k) {
-        if (engine::Sprite* hint = engine::Sprite::create(kSheet, kHintRects[k])) {
-            hint->setAnchorPoint({0, 1});
-            hint->setPosition(kHintTopLefts[k]);
-            addChild(hint, kHintZ);
-        }
+        addByTopLeft(*this, engine::Sprite::create(kSheet, kHintRects[k]), kHintTopLefts[k],
+                     kHintZ);
     }
     for (int k = 0; k < kDialCount; ++k) {
         covers_[k] = engine::Sprite::create(kSheet, kCoverRect);
         if (!covers_[k]) continue;
-        covers_[k]->setAnchorPoint({0, 1});
-        covers_[k]->setPosition(kCoverTopLefts[k]);
-        addChild(covers_[k], kCoverZ);
+        addByTopLeft(*this, covers_[k], kCoverTopLefts[k], kCoverZ);
     }
 }
 

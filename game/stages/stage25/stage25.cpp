@@ -7,7 +7,7 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/pit_fall.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -64,21 +64,14 @@ bool Stage25::init(GameProc* host) {
 
     trapDoor_ = engine::Sprite::create(kSheet, kDoorClosedRect);
     if (!trapDoor_) return false;
-    trapDoor_->setAnchorPoint({0, 1});
-    trapDoor_->setPosition(kDoorTopLeft);
-    addChild(trapDoor_, kDoorZ);
+    addByTopLeft(*this, trapDoor_, kDoorTopLeft, kDoorZ);
 
     hero_ = engine::create<Hero>(kStageIndex);
     if (!hero_) return false;
     hero_->setPosition(positionFromTopLeft(*hero_, kHeroTopLeft.x, kHeroTopLeft.y));
     addChild(hero_, kHeroZ);
 
-    hint_ = engine::Sprite::create(kSheet, kHintRect);
-    if (hint_) {
-        hint_->setAnchorPoint({0, 1});
-        hint_->setPosition(kHintTopLeft);
-        addChild(hint_, kHintZ);
-    }
+    hint_ = addByTopLeft(*this, engine::Sprite::create(kSheet, kHintRect), kHintTopLeft, kHintZ);
     return true;
 }
 

@@ -10,7 +10,7 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/common/flatten.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -77,9 +77,8 @@ bool Stage26::init(GameProc* host) {
     for (int j = 0; j < kLampCount; ++j) {
         lamps_[j] = engine::Sprite::create(kSheet, kLampOffRect);
         if (!lamps_[j]) return false;
-        lamps_[j]->setAnchorPoint({0, 1});
-        lamps_[j]->setPosition(kLampLeft + kLampSpacing * static_cast<float>(j), kLampTop);
-        addChild(lamps_[j], kLampZ);
+        addByTopLeft(*this, lamps_[j], {kLampLeft + kLampSpacing * static_cast<float>(j), kLampTop},
+                     kLampZ);
     }
 
     hero_ = engine::create<Hero>(kStageIndex);

@@ -10,6 +10,7 @@
 #include "engine/input/touch.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/stages/stage27/ufo_catcher.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -44,12 +45,8 @@ bool Stage27::init(GameProc* host) {
     if (!upperBackground_ || !lowerBackground_ || !pit_ || !shadow_ || !hero_ || !catcher_) {
         return false;
     }
-    upperBackground_->setAnchorPoint({0, 1});
-    upperBackground_->setPosition(0, 480);
-    addChild(upperBackground_, -3);
-    lowerBackground_->setAnchorPoint({0, 1});
-    lowerBackground_->setPosition(0, 112);
-    addChild(lowerBackground_, -1);
+    addByTopLeft(*this, upperBackground_, {0, 480}, -3);
+    addByTopLeft(*this, lowerBackground_, {0, 112}, -1);
 
     pit_->setPosition(272, 128);
     addChild(pit_, -3);

@@ -3,7 +3,7 @@
 #include "engine/actions/action_move.h"
 #include "engine/actions/call_block.h"
 #include "engine/actions/sequence.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 
 namespace {
 constexpr float kPointALeft = 240;

@@ -3,6 +3,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/flatten.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/stages/stage28/hero28.h"
 #include "game/stages/stage28/stage28_press_machine.h"
 #include "game/util/node_helper.h"
@@ -39,11 +40,7 @@ bool Stage28::init(GameProc* host) {
     addBackgrounds(backgroundLayer_, "mainbg_up3.png", "mainbg_low3.png");
     addChild(backgroundLayer_, 0);
 
-    if (engine::Sprite* box = engine::Sprite::create(kSheet, kBoxRect)) {
-        box->setAnchorPoint({0, 1});
-        box->setPosition(kBoxTopLeft);
-        addChild(box, kBoxZ);
-    }
+    addByTopLeft(*this, engine::Sprite::create(kSheet, kBoxRect), kBoxTopLeft, kBoxZ);
     if (!addPress()) return false;
 
     hero28_ = engine::create<Hero28>(kStageIndex, pressOriginalPos_);

@@ -5,7 +5,7 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/pit_fall.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -44,11 +44,7 @@ bool Stage29::init(GameProc* host) {
     hero_->setPosition(positionFromTopLeft(*hero_, kHeroTopLeft.x, kHeroTopLeft.y));
     addChild(hero_, 0);
 
-    if (engine::Sprite* sign = engine::Sprite::create(kSheet, kSignRect)) {
-        sign->setAnchorPoint({0, 1});
-        sign->setPosition(kSignCorner);
-        addChild(sign, 0);
-    }
+    addByTopLeft(*this, engine::Sprite::create(kSheet, kSignRect), kSignCorner, 0);
 
     engine::PinchGestureRecognizer* pinch =
         engine::PinchGestureRecognizer::create(this, callfuncO_selector(Stage29::didPinch));

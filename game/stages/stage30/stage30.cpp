@@ -7,7 +7,7 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -42,10 +42,8 @@ bool Stage30::init(GameProc* host) {
     auto addCornered = [this](const engine::Rect& rect, const engine::Point& corner, bool visible) {
         engine::Sprite* sprite = engine::Sprite::create(kSheet, rect);
         if (!sprite) return sprite;
-        sprite->setAnchorPoint({0, 1});
-        sprite->setPosition(corner);
+        addByTopLeft(*this, sprite, corner);
         sprite->setVisible(visible);
-        addChild(sprite, 0);
         return sprite;
     };
     addCornered(kUpperFirstRect, kUpperCorner, true);

@@ -8,7 +8,7 @@
 #include "engine/input/gestures/swipe_gesture_recognizer.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/mersenne_twister.h"
 #include "game/util/play_sound.h"
 #include "game/util/random48.h"
@@ -65,11 +65,7 @@ bool Stage31::init(GameProc* host) {
     rock_->setPosition(kRockStart);
     addChild(rock_, kRockZ);
 
-    if (engine::Sprite* hint = engine::Sprite::create(kSheet, kHintRect)) {
-        hint->setAnchorPoint({0, 1});
-        hint->setPosition(kHintCorner);
-        addChild(hint, 0);
-    }
+    addByTopLeft(*this, engine::Sprite::create(kSheet, kHintRect), kHintCorner, 0);
 
     engine::SwipeGestureRecognizer* swipe =
         engine::SwipeGestureRecognizer::create(this, callfuncO_selector(Stage31::didSwipe));

@@ -13,7 +13,7 @@
 #include "game/effects/fire_effect.h"
 #include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -81,9 +81,7 @@ void Stage32::addFixedBoxes() {
     for (const engine::Point& corner : kFixedBoxCorners) {
         engine::Sprite* box = engine::Sprite::create(kSheet, kBoxRect);
         if (!box) continue;
-        box->setAnchorPoint({0, 1});
-        box->setPosition(corner);
-        addChild(box, 0);
+        addByTopLeft(*this, box, corner, 0);
     }
 }
 
@@ -96,8 +94,7 @@ void Stage32::addButton() {
     button_ = engine::MenuItemToggle::create(this, menu_selector(Stage32::switchDown),
                                              {look(kButtonOffRect), look(kButtonOnRect)});
     if (!button_) return;
-    button_->setAnchorPoint({0, 1});
-    button_->setPosition(kButtonCorner);
+    placeByTopLeft(*button_, kButtonCorner);
     button_->setEnabled(false);
     engine::Menu* menu = engine::Menu::createWithItem(button_);
     menu->setPosition(engine::PointZero);

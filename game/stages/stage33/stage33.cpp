@@ -7,7 +7,7 @@
 #include "engine/actions/sequence.h"
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -40,11 +40,7 @@ bool Stage33::init(GameProc* host) {
     setTouchEnabled(true);
     addBackgrounds(this, "mainbg_up5.png", "mainbg_low5.png");
 
-    if (engine::Sprite* rim = engine::Sprite::create(kSheet, kRimRect)) {
-        rim->setAnchorPoint({0, 1});
-        rim->setPosition(kRimCorner);
-        addChild(rim, 0);
-    }
+    addByTopLeft(*this, engine::Sprite::create(kSheet, kRimRect), kRimCorner, 0);
     hero_ = engine::create<Hero>(kStageIndex);
     if (!hero_) return false;
     hero_->setPosition(positionFromTopLeft(*hero_, kHeroTopLeft.x, kHeroTopLeft.y));
@@ -53,9 +49,7 @@ bool Stage33::init(GameProc* host) {
     // Over the hero's lower half: he sits inside it.
     barrel_ = engine::Sprite::create(kSheet, kBarrelRect);
     if (!barrel_) return false;
-    barrel_->setAnchorPoint({0, 1});
-    barrel_->setPosition(kBarrelCorner);
-    addChild(barrel_, 0);
+    addByTopLeft(*this, barrel_, kBarrelCorner, 0);
     return true;
 }
 
@@ -92,11 +86,7 @@ void Stage33::update(float dt) {
 
 void Stage33::thrustSword() {
     playSound(se_pot);
-    if (engine::Sprite* sword = engine::Sprite::create(kSheet, kSwordRect)) {
-        sword->setAnchorPoint({0, 1});
-        sword->setPosition(kSwordCorner);
-        addChild(sword, 0);
-    }
+    addByTopLeft(*this, engine::Sprite::create(kSheet, kSwordRect), kSwordCorner, 0);
     hero_->runAction(engine::Sequence::create(
         engine::DelayTime::create(kLaunchDelay),
         engine::CallBlock::create([] { playSound(se_fall); }),

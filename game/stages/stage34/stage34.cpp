@@ -10,7 +10,7 @@
 #include "engine/scene/sprite.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/pit_fall.h"
-#include "game/stages/common/position_from_top_left.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -65,16 +65,12 @@ bool Stage34::init(GameProc* host) {
     addClickingButtons();
     button_ = engine::Sprite::create(kSheet, kButtonUpRect);
     if (!button_) return false;
-    button_->setAnchorPoint({0, 1});
-    button_->setPosition(kButtonCorner);
-    addChild(button_, 0);
+    addByTopLeft(*this, button_, kButtonCorner, 0);
 
     addMeter();
     trapdoor_ = engine::Sprite::create(kSheet, kTrapdoorClosedRect);
     if (!trapdoor_) return false;
-    trapdoor_->setAnchorPoint({0, 1});
-    trapdoor_->setPosition(kTrapdoorCorner);
-    addChild(trapdoor_, kTrapdoorZ);
+    addByTopLeft(*this, trapdoor_, kTrapdoorCorner, kTrapdoorZ);
 
     hero_ = engine::create<Hero>(kStageIndex);
     if (!hero_) return false;
@@ -99,17 +95,11 @@ void Stage34::addClickingButtons() {
 }
 
 void Stage34::addMeter() {
-    if (engine::Sprite* frame = engine::Sprite::create(kSheet, kMeterFrameRect)) {
-        frame->setAnchorPoint({0, 1});
-        frame->setPosition(kMeterFrameCorner);
-        addChild(frame, 0);
-    }
+    addByTopLeft(*this, engine::Sprite::create(kSheet, kMeterFrameRect), kMeterFrameCorner, 0);
     meterBar_ = engine::Sprite::create(kSheet, kMeterBarRect);
     if (!meterBar_) return;
-    meterBar_->setAnchorPoint({0, 1});
-    meterBar_->setPosition(kMeterBarCorner);
+    addByTopLeft(*this, meterBar_, kMeterBarCorner);
     meterBar_->setScaleX(0);
-    addChild(meterBar_, 0);
 }
 
 // --- Input ------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "game/physics/space_manager.h"
 #include "game/physics/walled_box.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/mersenne_twister.h"
 #include "game/util/play_sound.h"
 #include "game/util/random48.h"
@@ -91,9 +92,7 @@ bool Stage35::init(GameProc* host) {
     addBackgrounds(this, "mainbg_up5.png", "mainbg_low5.png");
     switch_ = engine::Sprite::create(kSheet, kSwitchRect);
     if (!switch_) return false;
-    switch_->setAnchorPoint({0, 1});
-    switch_->setPosition(kSwitchCorner);
-    addChild(switch_);
+    addByTopLeft(*this, switch_, kSwitchCorner);
     addHero();
     boulder_ = engine::Sprite::create(kSheet, kBoulderRect);
     if (!hero_ || !boulder_) return false;

@@ -9,6 +9,7 @@
 #include "game/effects/lightning_bolt.h"
 #include "game/stages/common/fade_away.h"
 #include "game/stages/common/hero.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/node_helper.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -52,16 +53,12 @@ bool Stage36::init(GameProc* host) {
     for (int i = 0; i < kHeroCount; ++i) {
         heroes_[i] = engine::create<Hero>(kStageIndex);
         if (!heroes_[i]) return false;
-        heroes_[i]->setAnchorPoint({0, 1});
-        heroes_[i]->setPosition(kHeroCorners[i]);
-        addChild(heroes_[i], 0);
+        addByTopLeft(*this, heroes_[i], kHeroCorners[i], 0);
     }
     for (size_t i = 0; i < std::size(kMarkRects); ++i) {
         engine::Sprite* mark = engine::Sprite::create(kSheet, kMarkRects[i]);
         if (!mark) continue;
-        mark->setAnchorPoint({0, 1});
-        mark->setPosition(kMarkCorners[i]);
-        addChild(mark, 0);
+        addByTopLeft(*this, mark, kMarkCorners[i], 0);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "game/stages/common/digit_cells.h"
 #include "game/stages/common/hero.h"
 #include "game/stages/common/pit_fall.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
 
@@ -99,34 +100,19 @@ bool Stage38::addButtons() {
 }
 
 void Stage38::addRoom() {
-    trapdoor_ = engine::Sprite::create(kSheet, kTrapdoorClosedRect);
-    if (trapdoor_) {
-        trapdoor_->setAnchorPoint({0, 1});
-        trapdoor_->setPosition(kTrapdoorCorner);
-        addChild(trapdoor_, kTrapdoorZ);
-    }
-    if (engine::Sprite* clock = engine::Sprite::create(kSheet, kClockRect)) {
-        clock->setAnchorPoint({0, 1});
-        clock->setPosition(kClockCorner);
-        addChild(clock, kClockZ);
-    }
+    trapdoor_ = addByTopLeft(*this, engine::Sprite::create(kSheet, kTrapdoorClosedRect),
+                             kTrapdoorCorner, kTrapdoorZ);
+    addByTopLeft(*this, engine::Sprite::create(kSheet, kClockRect), kClockCorner, kClockZ);
     darkness_ = engine::Sprite::create(kSheet, kDarknessRect);
     if (darkness_) {
-        darkness_->setAnchorPoint({0, 1});
-        darkness_->setPosition(kScreenCorner);
+        addByTopLeft(*this, darkness_, kScreenCorner, kDarknessZ);
         darkness_->setScaleX(kScreen.width / kDarknessRect.size.width);
         darkness_->setScaleY(kScreen.height / kDarknessRect.size.height);
         darkness_->setOpacity(kDarknessOpacity);
         darkness_->setVisible(false);
-        addChild(darkness_, kDarknessZ);
     }
-    hint_ = engine::Sprite::create(kSheet, kHintRect);
-    if (hint_) {
-        hint_->setAnchorPoint({0, 1});
-        hint_->setPosition(kHintCorner);
-        hint_->setVisible(false);
-        addChild(hint_, kHintZ);
-    }
+    hint_ = addByTopLeft(*this, engine::Sprite::create(kSheet, kHintRect), kHintCorner, kHintZ);
+    if (hint_) hint_->setVisible(false);
 }
 
 // --- Input ------------------------------------------------------------------------------------

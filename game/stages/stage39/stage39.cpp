@@ -8,6 +8,7 @@
 #include "engine/scene/sprite.h"
 #include "game/effects/lightning_bolt.h"
 #include "game/stages/common/fade_away.h"
+#include "game/stages/common/top_left_corner.h"
 #include "game/ui/scale_menu_item_sprite.h"
 #include "game/util/play_sound.h"
 #include "game/util/sound_names.h"
@@ -76,9 +77,7 @@ void Stage39::addHeroes() {
     for (int i = 0; i < kHeroCount; ++i) {
         heroes_[i] = engine::Sprite::create(kSheet, kHeroes[i].standing);
         if (!heroes_[i]) continue;
-        heroes_[i]->setAnchorPoint({0, 1});
-        heroes_[i]->setPosition(kHeroes[i].corner);
-        addChild(heroes_[i]);
+        addByTopLeft(*this, heroes_[i], kHeroes[i].corner);
     }
 }
 
@@ -101,10 +100,8 @@ bool Stage39::addButtons() {
 void Stage39::addCommandWindow() {
     commandWindow_ = engine::Sprite::create(kSheet, kWindowRect);
     if (!commandWindow_) return;
-    commandWindow_->setAnchorPoint({0, 1});
-    commandWindow_->setPosition(kWindowCorner);
+    addByTopLeft(*this, commandWindow_, kWindowCorner);
     commandWindow_->setVisible(false);
-    addChild(commandWindow_);
     cursor_ = engine::Sprite::create(kSheet, kCursorRect);
     if (!cursor_) return;
     cursor_->setAnchorPoint({0, 1});
@@ -220,11 +217,8 @@ void Stage39::strike() {
     struck_ = true;
     playSound(se_button);
     commandWindow_->setVisible(false);
-    if (engine::Sprite* picture = engine::Sprite::create(kSheet, kSlotPictureRect)) {
-        picture->setAnchorPoint({0, 1});
-        picture->setPosition(kSlotPictureCorner);
-        addChild(picture, kSlotPictureZ);
-    }
+    addByTopLeft(*this, engine::Sprite::create(kSheet, kSlotPictureRect), kSlotPictureCorner,
+                 kSlotPictureZ);
     thunder();
 }
 
