@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/app/game_language.h"
 #include "hosts/desktop/common/number_text.h"
 
 namespace desktop {
@@ -123,6 +124,14 @@ std::string applyRenderer(Options& o, std::string_view v) {
     return "";
 }
 
+std::string applyLanguage(Options& o, std::string_view v) {
+    if (!isLanguageCode(std::string(v))) {
+        return expected("--lang", "a language code like ja or en", v);
+    }
+    o.language = std::string(v);
+    return "";
+}
+
 // What the program is and what it plays.
 std::vector<Flag> programFlags() {
     return {
@@ -157,6 +166,11 @@ std::vector<Flag> startFlags() {
          "the writable folder (saves, user defaults, inventory); default: a fresh temporary "
          "folder removed at exit (headless) or the user's data folder (window)",
          Program::Either, text("--save-dir", "a folder name", &Options::saveDir)},
+        {"--lang", "ja|en",
+         "the language of the texts and of the pictures with words: ja (Japanese), en (English) "
+         "or the code of another table in the resources' text/ folder; default: the system's "
+         "(LC_ALL, LC_MESSAGES, LANG), Japanese for ja*, English otherwise. Stored nowhere",
+         Program::Either, applyLanguage},
     };
 }
 

@@ -32,6 +32,7 @@ struct Options {
     int frameHeight = 480;
     bool frameGiven = false;
     std::string resources;  // the folder holding resources-sd/ and resources-hd/
+    std::string language;   // a language code; empty: the system's
     std::optional<double> monkeySeconds;
     bool monkeyInStage = false;
     std::string record;    // the window: write the session as a script here; empty: none

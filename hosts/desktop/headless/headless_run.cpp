@@ -24,7 +24,9 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/app/game_app.h"
+#include "game/app/game_language.h"
 #include "game/app/launch_hooks.h"
+#include "hosts/desktop/common/language_choice.h"
 #include "hosts/desktop/common/launch_flags.h"
 #include "hosts/desktop/common/picture_file.h"
 #include "hosts/desktop/common/save_folder.h"
@@ -113,6 +115,7 @@ class HeadlessEngine {
         engine::Director::shared().setRenderer(nullptr);
         engine::SoundEngine::shared().setBackend(nullptr);
         engine::FileUtils::shared().setResourceRoot(o.resources);
+        useLanguage(chooseLanguage(o.language));
         engine::FileUtils::shared().setWritablePath(writablePath);
     }
     ~HeadlessEngine() {

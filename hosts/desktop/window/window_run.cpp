@@ -18,6 +18,7 @@
 #include "engine/data/string_table.h"
 #include "game/app/game_app.h"
 #include "game/app/game_language.h"
+#include "hosts/desktop/common/language_choice.h"
 #include "hosts/desktop/common/launch_flags.h"
 #include "hosts/desktop/common/save_folder.h"
 #include "hosts/desktop/script/session_recorder.h"
@@ -168,7 +169,7 @@ int runInWindow(const Options& o) {
     if (o.seed || recording.wanted()) engine::setLaunchSeed(seed);
     engine::Clock::useRealTime();
     engine::FileUtils::shared().setResourceRoot(o.resources);
-    useLanguage(kGameLanguage);
+    useLanguage(chooseLanguage(o.language));
     engine::FileUtils::shared().setWritablePath(folder.path());
 
     GameApp app;

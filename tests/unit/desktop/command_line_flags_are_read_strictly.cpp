@@ -83,6 +83,12 @@ TEST(CommandLine, TakesAValueAfterAnEqualsSignAndLetsTheLastOneWin) {
     EXPECT_EQ(p.options.seed, 9u);
 }
 
+TEST(CommandLine, TakesALanguageCodeInBothPrograms) {
+    EXPECT_EQ(parse({}).options.language, "");
+    EXPECT_EQ(parse({"--lang", "en"}).options.language, "en");
+    EXPECT_EQ(parse({"--headless", "--lang=ja"}).options.language, "ja");
+}
+
 TEST(CommandLine, HelpNeedsNothingElse) {
     const ParsedOptions p = parse({"--help", "--monkey", "3"});
     ASSERT_EQ(p.error, "");
@@ -141,8 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--event-log needs the window, not --headless"},
         BadLine{{"--record", ""}, "--record expects a file name, got ''"},
         BadLine{{"--renderer", "vulkan"}, "--renderer expects auto, gl or software, got 'vulkan'"},
-        BadLine{{"--headless", "--renderer", "gl"},
-                "--renderer needs the window, not --headless"}));
+        BadLine{{"--headless", "--renderer", "gl"}, "--renderer needs the window, not --headless"},
+        BadLine{{"--lang", "EN"}, "--lang expects a language code like ja or en, got 'EN'"},
+        BadLine{{"--lang", "../ja"}, "--lang expects a language code like ja or en, got '../ja'"},
+        BadLine{{"--lang", ""}, "--lang expects a language code like ja or en, got ''"}));
 
 TEST(CommandLine, HelpListsEveryFlagAndTheWindowKeys) {
     const std::string help = desktop::helpText();
@@ -163,6 +171,7 @@ TEST(CommandLine, HelpListsEveryFlagAndTheWindowKeys) {
                              "--record FILE",
                              "--event-log FILE",
                              "--renderer auto|gl|software",
+                             "--lang ja|en",
                              "mouse wheel",
                              "M ",
                              "F11, Alt+Enter",
