@@ -191,11 +191,7 @@ class Run {
   private:
     bool screenshot(std::string& error) const {
         if (options_.screenshot.empty()) return true;
-        const auto draw = [](const std::string& into) {
-            std::string drawError;
-            return saveHeadlessScreenshot(into, drawError);
-        };
-        return putPicture(options_.screenshot, draw, true, error);
+        return putPicture(options_.screenshot, headlessScreenshotPng, true, error);
     }
 
     uint64_t stopAt() const {

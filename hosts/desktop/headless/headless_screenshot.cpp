@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/platform/view.h"
+#include "engine/render/image/png_codec.h"
 #include "engine/render/software/software_renderer.h"
 #include "engine/render/text/fontconfig/fontconfig_locator.h"
 #include "engine/scene/director.h"
@@ -20,18 +21,14 @@ engine::SoftwareRenderer* headlessRenderer() {
     return renderer.get();
 }
 
-bool saveHeadlessScreenshot(const std::string& path, std::string& error) {
+bool headlessScreenshotPng(std::vector<uint8_t>& png, std::string& error) {
     engine::SoftwareRenderer* renderer = headlessRenderer();
     engine::Director& director = engine::Director::shared();
     const engine::View& view = engine::View::shared();
     director.buildRenderQueue();
     renderer->drawFrame(director.getRenderQueue(), director.getWinSize(), view.getViewPortRect(),
                         view.getFrameSize());
-    if (!renderer->savePng(path)) {
-        error = "cannot write the screenshot " + path;
-        return false;
-    }
-    return true;
+    return engine::encodePng(renderer->picture(), png, &error);
 }
 
 }  // namespace desktop

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class SoftwareRenderer;
@@ -13,9 +15,9 @@ namespace desktop {
 // current (engine::Renderer::setCurrent) before launch, so that textures and labels are made by it.
 engine::SoftwareRenderer* headlessRenderer();
 
-// Draws the director's current picture with headlessRenderer() into the PNG `path`; needs no
+// Draws the director's current picture with headlessRenderer() as the bytes of a PNG; needs no
 // display. Images loaded by another backend are loaded again; labels rasterised by another
 // backend are left out. False with `error` set on failure.
-bool saveHeadlessScreenshot(const std::string& path, std::string& error);
+bool headlessScreenshotPng(std::vector<uint8_t>& png, std::string& error);
 
 }  // namespace desktop

@@ -32,7 +32,7 @@ std::string nextScreenshotPath(const std::string& folder, std::string& error) {
     }
 }
 
-std::string saveScreenshot(const std::string& folder, const PictureWriter& write,
+std::string saveScreenshot(const std::string& folder, const PictureMaker& make,
                            std::string& error) {
     // Another program taking names as fast as they are found could keep this going: a few
     // tries are plenty for anything else.
@@ -41,7 +41,7 @@ std::string saveScreenshot(const std::string& folder, const PictureWriter& write
         const std::string path = nextScreenshotPath(folder, error);
         if (path.empty()) return "";
         bool taken = false;
-        if (putPicture(path, write, false, error, &taken)) return path;
+        if (putPicture(path, make, false, error, &taken)) return path;
         if (!taken) return "";
     }
     return "";

@@ -17,10 +17,9 @@ std::string screenshotFolder();
 // cannot be made.
 std::string nextScreenshotPath(const std::string& folder, std::string& error);
 
-// Puts the PNG that `write` makes into `folder` under the next free name (putPicture: staged,
-// checked and synced, and renamed only where nothing is; a name taken meanwhile moves it to the
-// next one). Where it went, or empty with `error` set.
-std::string saveScreenshot(const std::string& folder, const PictureWriter& write,
-                           std::string& error);
+// Puts the PNG that `make` makes into `folder` under the next free name (putPicture: staged,
+// synced, and renamed only where nothing is; a name taken meanwhile moves it to the next one).
+// Where it went, or empty with `error` set.
+std::string saveScreenshot(const std::string& folder, const PictureMaker& make, std::string& error);
 
 }  // namespace desktop

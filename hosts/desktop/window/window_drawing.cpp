@@ -168,16 +168,14 @@ void WindowDrawing::present() {
     SDL_UpdateWindowSurface(window_);
 }
 
-bool WindowDrawing::savePng(const std::string& path) const {
-    if (software_) return software_->renderer->savePng(path);
+bool WindowDrawing::framePng(std::vector<uint8_t>& png, std::string& why) const {
+    if (software_) return engine::encodePng(software_->renderer->picture(), png, &why);
     engine::RgbaImage image;
-    std::string error;
-    if (gles2_->renderer->readPixels(image.pixels, image.width, image.height) &&
-        engine::writePngFile(path, image, &error))
-        return true;
-    std::fprintf(stderr, "milkatos: cannot save the screenshot %s: %s\n", path.c_str(),
-                 error.empty() ? "the frame cannot be read back" : error.c_str());
-    return false;
+    if (!gles2_->renderer->readPixels(image.pixels, image.width, image.height)) {
+        why = "the frame cannot be read back";
+        return false;
+    }
+    return engine::encodePng(image, png, &why);
 }
 
 }  // namespace desktop

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -40,9 +42,9 @@ class WindowDrawing {
     void sizeChanged();
     // Shows the frame drawn last.
     void present();
-    // The frame drawn last, before present(), as a PNG. False, with a message naming the file,
-    // on failure.
-    bool savePng(const std::string& path) const;
+    // The frame drawn last, before present(), as the bytes of a PNG. False, with the reason in
+    // `why`, on failure.
+    bool framePng(std::vector<uint8_t>& png, std::string& why) const;
 
   private:
     struct Gles2;

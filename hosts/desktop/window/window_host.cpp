@@ -179,7 +179,10 @@ class WindowSession {
     void saveScreenshot() {
         std::string error;
         const std::string path = desktop::saveScreenshot(
-            screenshotFolder(), [this](const std::string& into) { return drawing_.savePng(into); },
+            screenshotFolder(),
+            [this](std::vector<uint8_t>& png, std::string& why) {
+                return drawing_.framePng(png, why);
+            },
             error);
         if (path.empty()) {
             std::fprintf(stderr, "milkatos: %s\n", error.c_str());

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "hosts/desktop/common/picture_file.h"
 #include "hosts/desktop/window/picture_folder.h"
 #include "support/engine_fixture.h"
+#include "support/file_system_faults.h"
 
 namespace {
 
@@ -29,9 +32,9 @@ class PicturePlacing : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(root); }
 
-    static desktop::PictureWriter writing(const std::string& bytes) {
-        return [bytes](const std::string& path) {
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    static desktop::PictureMaker writing(const std::string& bytes) {
+        return [bytes](std::vector<uint8_t>& png, std::string&) {
+            png.assign(bytes.begin(), bytes.end());
             return true;
         };
     }
@@ -55,20 +58,27 @@ TEST_F(PicturePlacing, AWholePictureReplacesTheFileAtItsPath) {
     EXPECT_EQ(entries(), 1u);
 }
 
-// A full disk cuts the encoder's output short, and the encoder may not say so.
-TEST_F(PicturePlacing, APictureCutShortIsRefusedAndLeavesNothing) {
+// A full disk, a failed sync or a refused rename: the older shot stays, and nothing is left.
+TEST_F(PicturePlacing, APictureTheDiskRefusesLeavesNothing) {
+    using Step = milkatos::test::RefusingFileSystem::Step;
     const std::string path = root + "shot.png";
     std::ofstream(path) << "an older shot";
-    for (const std::string& cut : {kPng.substr(0, kPng.size() - 1), kPng.substr(0, 20),
-                                   std::string()}) {
+    for (const Step step : {Step::Create, Step::Write, Step::Sync, Step::Rename}) {
+        milkatos::test::RefusingFileSystem refusing(step);
+        milkatos::test::UsingFileSystem using_(refusing);
         std::string error;
-        EXPECT_FALSE(desktop::putPicture(path, writing(cut), true, error));
-        EXPECT_NE(error.find("cut short"), std::string::npos) << error;
+        EXPECT_FALSE(desktop::putPicture(path, writing(kPng), true, error));
+        EXPECT_NE(error.find(path), std::string::npos) << error;
         EXPECT_EQ(read(path), "an older shot");
         EXPECT_EQ(entries(), 1u);
     }
     std::string error;
-    EXPECT_FALSE(desktop::putPicture(path, [](const std::string&) { return false; }, true, error));
+    const auto failing = [](std::vector<uint8_t>&, std::string& why) {
+        why = "no frame";
+        return false;
+    };
+    EXPECT_FALSE(desktop::putPicture(path, failing, true, error));
+    EXPECT_NE(error.find("no frame"), std::string::npos) << error;
     EXPECT_EQ(entries(), 1u);
 }
 
@@ -90,6 +100,33 @@ TEST_F(PicturePlacing, ANameTakenByALinkIsNeverWrittenThrough) {
     EXPECT_FALSE(fs::exists(outside));
     EXPECT_TRUE(fs::is_symlink(root + "shots/milkatos-screenshot-001.png"));
     EXPECT_EQ(read(root + "shots/milkatos-screenshot-002.png"), kPng);
+}
+
+// Another program with a hand in the folder swaps each staged file for a link to `target` as soon
+// as it is made.
+class SwappingForALink : public engine::FileSystem {
+  public:
+    explicit SwappingForALink(std::string target) : target_(std::move(target)) {}
+    int createUnique(std::string& pattern) override {
+        const int fd = FileSystem::createUnique(pattern);
+        if (fd >= 0 &&
+            (::unlink(pattern.c_str()) != 0 || ::symlink(target_.c_str(), pattern.c_str()) != 0))
+            ADD_FAILURE() << "cannot swap " << pattern << " for a link";
+        return fd;
+    }
+
+  private:
+    std::string target_;
+};
+
+TEST_F(PicturePlacing, AStagedFileSwappedForALinkIsNeverWrittenThrough) {
+    const std::string outside = root + "outside.png";
+    std::ofstream(outside) << "someone else's file";
+    SwappingForALink swapping(outside);
+    milkatos::test::UsingFileSystem using_(swapping);
+    std::string error;
+    desktop::putPicture(root + "shot.png", writing(kPng), true, error);
+    EXPECT_EQ(read(outside), "someone else's file");
 }
 
 }  // namespace
