@@ -59,7 +59,8 @@ std::string useLanguage(const std::string& code) {
         }
     }
     engine::StringTable::shared() = texts;
-    engine::FileUtils::shared().setLanguageFolder(language);
+    // The shared pictures are the Japanese ones: Japanese looks in no folder of its own.
+    engine::FileUtils::shared().setLanguageFolder(language == kGameLanguage ? "" : language);
     g_language = language;
     return language;
 }

@@ -1,11 +1,14 @@
 // Writes the sprite sheets listed in the art manifest into <out>/resources-hd (2x) and
-// <out>/resources-sd (1x), drawn by the painter. A real picture under the art folder replaces
-// the drawn one:
+// <out>/resources-sd (1x), drawn by the painter, lettered in Japanese (<text>/ja.tsv). A sheet
+// that letters words is drawn again for every other table <text>/CODE.tsv into
+// <out>/resources-hd/CODE/ and <out>/resources-sd/CODE/; one without words exists once. A real
+// picture under the art folder replaces the drawn one, in every language:
 // <art>/resources-hd/NAME or <art>/resources-sd/NAME is copied to that folder as it is;
 // <art>/NAME is taken at the scale its size shows (1x or 2x of the listed sheet) and scaled for
 // the other folder. Pictures under <art> that the manifest does not list are copied to both.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,8 +17,10 @@
 #include <vector>
 
 #include "art_manifest.h"
+#include "engine/data/string_table.h"
 #include "engine/render/image/png_codec.h"
 #include "painter.h"
+#include "words.h"
 
 namespace fs = std::filesystem;
 
@@ -112,7 +117,58 @@ bool placeRealPicture(const fs::path& picturePath, const ArtSheet& sheet, const 
     return ok;
 }
 
-bool writeSheet(const ArtSheet& sheet, const fs::path& artDir, const fs::path& outDir) {
+// The texts of one language the pictures are lettered in.
+struct Language {
+    std::string code;
+    engine::StringTable texts;
+};
+
+constexpr const char* kDrawnLanguage = "ja";
+
+// Japanese first, then every other table in `textDir`, each read over the Japanese texts so that
+// a text it lacks is lettered in Japanese, as the game shows it.
+bool readLanguages(const fs::path& textDir, std::vector<Language>& languages) {
+    Language japanese{kDrawnLanguage, {}};
+    std::string error;
+    if (!japanese.texts.readFile((textDir / (std::string(kDrawnLanguage) + ".tsv")).string(),
+                                 &error)) {
+        std::fprintf(stderr, "art generator: %s\n", error.c_str());
+        return false;
+    }
+    std::vector<fs::path> tables;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(textDir, ec)) {
+        if (entry.path().extension() == ".tsv" && entry.path().stem() != kDrawnLanguage)
+            tables.push_back(entry.path());
+    }
+    std::sort(tables.begin(), tables.end());
+    languages.push_back(japanese);
+    for (const fs::path& table : tables) {
+        Language other{table.stem().string(), japanese.texts};
+        engine::StringTable own;
+        if (!own.readFile(table.string(), &error)) {
+            std::fprintf(stderr, "art generator: %s\n", error.c_str());
+            return false;
+        }
+        other.texts.overlay(own);
+        languages.push_back(std::move(other));
+    }
+    return true;
+}
+
+bool drawSheet(const ArtSheet& sheet, const Folder& folder, const fs::path& out) {
+    SDL_Surface* picture = art::paintSheet(sheet, folder.scale);
+    if (!picture) {
+        std::fprintf(stderr, "art generator: cannot draw %s\n", sheet.file.c_str());
+        return false;
+    }
+    const bool ok = save(picture, out);
+    SDL_FreeSurface(picture);
+    return ok;
+}
+
+bool writeSheet(const ArtSheet& sheet, const fs::path& artDir, const fs::path& outDir,
+                const std::vector<Language>& languages) {
     bool ok = true;
     for (const Folder& folder : kFolders) {
         const fs::path out = outDir / folder.name / sheet.file;
@@ -121,16 +177,23 @@ bool writeSheet(const ArtSheet& sheet, const fs::path& artDir, const fs::path& o
         std::error_code ec;
         if (fs::is_regular_file(exact, ec)) {
             ok = copyFile(exact, out) && ok;
-        } else if (fs::is_regular_file(any, ec)) {
+            continue;
+        }
+        if (fs::is_regular_file(any, ec)) {
             ok = placeRealPicture(any, sheet, folder, out) && ok;
-        } else if (SDL_Surface* picture = art::paintSheet(sheet, folder.scale)) {
-            ok = save(picture, out) && ok;
-            SDL_FreeSurface(picture);
-        } else {
-            std::fprintf(stderr, "art generator: cannot draw %s\n", sheet.file.c_str());
-            ok = false;
+            continue;
+        }
+        art::useWords(&languages.front().texts);
+        const size_t asked = art::wordsAsked();
+        ok = drawSheet(sheet, folder, out) && ok;
+        if (art::wordsAsked() == asked) continue;
+        for (size_t i = 1; i < languages.size(); ++i) {
+            art::useWords(&languages[i].texts);
+            ok = drawSheet(sheet, folder, outDir / folder.name / languages[i].code / sheet.file) &&
+                 ok;
         }
     }
+    art::useWords(nullptr);
     return ok;
 }
 
@@ -160,22 +223,25 @@ bool copyUnlisted(const std::vector<ArtSheet>& sheets, const fs::path& artDir,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s ART_FOLDER OUTPUT_FOLDER MANIFEST.tsv...\n", argv[0]);
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s ART_FOLDER TEXT_FOLDER OUTPUT_FOLDER MANIFEST.tsv...\n",
+                     argv[0]);
         return 2;
     }
+    std::vector<Language> languages;
+    if (!readLanguages(argv[2], languages)) return 2;
     // Manifests may share a sheet: its rectangles are gathered from all of them.
     std::vector<ArtSheet> sheets;
     std::string error;
-    for (int i = 3; i < argc; ++i) {
+    for (int i = 4; i < argc; ++i) {
         if (!readArtManifest(argv[i], sheets, error)) {
             std::fprintf(stderr, "art generator: %s\n", error.c_str());
             return 2;
         }
     }
     bool ok = true;
-    for (const ArtSheet& sheet : sheets) ok = writeSheet(sheet, argv[1], argv[2]) && ok;
-    ok = copyUnlisted(sheets, argv[1], argv[2]) && ok;
+    for (const ArtSheet& sheet : sheets) ok = writeSheet(sheet, argv[1], argv[3], languages) && ok;
+    ok = copyUnlisted(sheets, argv[1], argv[3]) && ok;
     art::releaseCaches();
     SDL_Quit();
     return ok ? 0 : 1;

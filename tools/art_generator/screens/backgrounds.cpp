@@ -71,7 +71,7 @@ void title(cairo_t* cr, double w, double h) {
     setColour(cr, rgb(0xf39c32));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    centredText(cr, "ミルカトス物語", 160, 136, 40, 256, rgb(0xe8574f), 6, rgb(0xffffff));
+    centredText(cr, words("art.title.logo"), 160, 136, 40, 256, rgb(0xe8574f), 6, rgb(0xffffff));
     // Ground for the buttons.
     cairo_rectangle(cr, 0, 300, w, h - 300);
     setColour(cr, rgb(0x5aa83e));

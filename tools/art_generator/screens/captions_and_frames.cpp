@@ -13,25 +13,28 @@ void drawCaption(cairo_t* cr, const std::string& sheet, const std::string& l, do
         roundRect(cr, 1, 2, w - 2, h - 4, h * 0.3);
         setColour(cr, rgb(0x000000), 0.45);
         cairo_fill(cr);
-        centredText(cr, "のこり", w / 2, h / 2, h * 0.48, w - 6, rgb(0xffe27a));
+        centredText(cr, words("art.caption.left"), w / 2, h / 2, h * 0.48, w - 6, rgb(0xffe27a));
         return;
     }
     if (has(l, "clear time")) {
-        centredText(cr, "クリアタイム", w / 2, h / 2, h * 0.9, w - 4, rgb(0xffe27a), 2,
-                    rgb(0x3a2a10));
+        centredText(cr, words("art.caption.clear_time"), w / 2, h / 2, h * 0.9, w - 4,
+                    rgb(0xffe27a), 2, rgb(0x3a2a10));
         return;
     }
     if (has(l, "line 1")) {
-        centredText(cr, "すべての勇者を", w / 2, h * 0.27, h * 0.36, w - 4, rgb(0xffffff));
-        centredText(cr, "たおした！", w / 2, h * 0.73, h * 0.36, w - 4, rgb(0xffffff));
+        centredText(cr, words("art.ending.all_heroes"), w / 2, h * 0.27, h * 0.36, w - 4,
+                    rgb(0xffffff));
+        centredText(cr, words("art.ending.beaten"), w / 2, h * 0.73, h * 0.36, w - 4,
+                    rgb(0xffffff));
         return;
     }
     if (has(l, "line 2")) {
-        centredText(cr, "あそんでくれてありがとう", w / 2, h / 2, h * 0.6, w - 4, rgb(0xffe27a));
+        centredText(cr, words("art.ending.thanks"), w / 2, h / 2, h * 0.6, w - 4, rgb(0xffe27a));
         return;
     }
     if (has(l, "the end")) {
-        centredText(cr, "おしまい", w / 2, h / 2, h * 0.6, w - 4, rgb(0xffffff), 3, rgb(0xe8574f));
+        centredText(cr, words("art.ending.the_end"), w / 2, h / 2, h * 0.6, w - 4, rgb(0xffffff), 3,
+                    rgb(0xe8574f));
         return;
     }
     centredText(cr, l, w / 2, h / 2, h * 0.6, w - 4, rgb(0xffffff));

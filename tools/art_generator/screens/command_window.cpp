@@ -27,13 +27,16 @@ void drawCommandWindow(cairo_t* cr, const std::string& l, double w, double h) {
     roundRect(cr, 1.5, 1.5, w - 3, h - 3, 6);
     flat(cr, rgb(0x101028), 3, rgb(0xffffff));
     if (has(l, "fight")) {
-        const std::string lines[] = {"たたかう", "まほう", "どうぐ"};
+        const std::string lines[] = {words("art.command.fight"), words("art.command.magic"),
+                                     words("art.command.items")};
         commandLines(cr, lines, 3, w);
     }
 }
 
 void drawCommandLine(cairo_t* cr, const std::string& l, double w, double h) {
-    std::string text = l == "attack" ? "たたかう" : l == "spell" ? "じゅもん" : "にげる";
+    const std::string text = words(l == "attack"  ? "art.command.attack"
+                                   : l == "spell" ? "art.command.spell"
+                                                  : "art.command.run");
     cairo_rectangle(cr, 0, 0, w, h);
     setColour(cr, rgb(0x101028));
     cairo_fill(cr);

@@ -82,11 +82,11 @@ void drawLockedTile(cairo_t* cr, double w, double h) {
 void drawTextButton(cairo_t* cr, const std::string& l, double w, double h) {
     std::string text = "?";
     Rgb c = rgb(0xf39c32);
-    if (l == "play") text = "スタート", c = rgb(0xe8574f);
-    if (l == "ranking") text = "ランキング", c = rgb(0x4a7fd6);
-    if (l == "how to play") text = "あそびかた", c = rgb(0x3fb27f);
-    if (l == "more apps") text = "ほかのアプリ", c = rgb(0x8e6bd1);
-    if (l == "time attack") text = "タイムアタック", c = rgb(0xe8574f);
+    if (l == "play") text = words("art.button.play"), c = rgb(0xe8574f);
+    if (l == "ranking") text = words("art.button.ranking"), c = rgb(0x4a7fd6);
+    if (l == "how to play") text = words("art.button.how_to_play"), c = rgb(0x3fb27f);
+    if (l == "more apps") text = words("art.button.more_apps"), c = rgb(0x8e6bd1);
+    if (l == "time attack") text = words("art.button.time_attack"), c = rgb(0xe8574f);
     if (l == "new app") text = "NEW", c = rgb(0xe8412a);
     const double r = h * 0.45;
     roundRect(cr, 1, h * 0.08 + 1, w - 2, h * 0.9 - 2, r);

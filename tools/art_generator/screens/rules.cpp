@@ -116,7 +116,8 @@ void picture(cairo_t* cr, int which, double x, double y, double s) {
     }
 }
 
-// One key of the desktop and what it does: a light chip with the key, the words beside it.
+// One key of the desktop and what it does: a light chip with the key, the words beside it (the
+// ids of both texts).
 struct Key {
     const char* key;
     const char* does;
@@ -125,28 +126,28 @@ struct Key {
 
 // The keys in the groups a player thinks of: the fingers, the device, the window.
 struct KeyGroup {
-    const char* name;
+    const char* name;  // the id of its heading
     std::vector<Key> keys;
 };
 
 const KeyGroup kKeyGroups[] = {
-    {"指",
-     {{"クリック", "指でさわる・なぞる", false},
-      {"Shift＋クリック", "指を置いたままに", false},
-      {"Space", "Shiftの指を同時に", false},
-      {"T", "ほんの一瞬のタップ", false},
-      {"Ctrl＋ドラッグ", "2本の指でピンチ", false},
-      {"ホイール", "ピンチ", false}}},
-    {"端末",
-     {{"矢印キー", "その向きへかたむける（2つ同時でななめ：←＋↓で左下）", true},
-      {"右ドラッグ", "マウスの方へかたむける（はなすと元どおり）", true},
-      {"U / F", "さかさま / 水平", false},
-      {"S", "ふる", false}}},
-    {"ウィンドウ",
-     {{"Esc", "もどる", false},
-      {"M", "音を消す / 出す", false},
-      {"F11", "全画面", false},
-      {"F12", "画面をほぞん", false}}},
+    {"art.rules.fingers",
+     {{"art.rules.key.click", "art.rules.does.click", false},
+      {"art.rules.key.shift_click", "art.rules.does.shift_click", false},
+      {"art.rules.key.space", "art.rules.does.space", false},
+      {"art.rules.key.t", "art.rules.does.t", false},
+      {"art.rules.key.ctrl_drag", "art.rules.does.ctrl_drag", false},
+      {"art.rules.key.wheel", "art.rules.does.wheel", false}}},
+    {"art.rules.device",
+     {{"art.rules.key.arrows", "art.rules.does.arrows", true},
+      {"art.rules.key.right_drag", "art.rules.does.right_drag", true},
+      {"art.rules.key.u_f", "art.rules.does.u_f", false},
+      {"art.rules.key.s", "art.rules.does.s", false}}},
+    {"art.rules.window",
+     {{"art.rules.key.esc", "art.rules.does.esc", false},
+      {"art.rules.key.m", "art.rules.does.m", false},
+      {"art.rules.key.f11", "art.rules.does.f11", false},
+      {"art.rules.key.f12", "art.rules.does.f12", false}}},
 };
 
 constexpr double kKeyRow = 19;
@@ -157,8 +158,9 @@ constexpr double kGroupLine = 12;
 void keyChip(cairo_t* cr, const Key& k, double x, double y, double wordsWidth) {
     roundRect(cr, x, y, kKeyChipW, kKeyChipH, 4);
     flat(cr, rgb(0xf6f3e8), 1, rgb(0x9a9aaa));
-    centredText(cr, k.key, x + kKeyChipW / 2, y + kKeyChipH / 2, kKeyText, kKeyChipW - 6, kInk);
-    centredText(cr, k.does, x + kKeyChipW + 4 + wordsWidth / 2, y + kKeyChipH / 2, kKeyText,
+    centredText(cr, words(k.key), x + kKeyChipW / 2, y + kKeyChipH / 2, kKeyText, kKeyChipW - 6,
+                kInk);
+    centredText(cr, words(k.does), x + kKeyChipW + 4 + wordsWidth / 2, y + kKeyChipH / 2, kKeyText,
                 wordsWidth, rgb(0xffffff));
 }
 
@@ -168,7 +170,7 @@ double drawKeys(cairo_t* cr, double left, double top, double width) {
     double y = top;
     for (const KeyGroup& group : kKeyGroups) {
         const Rgb label = rgb(0x9fd8ff);
-        centredText(cr, group.name, left + width / 2, y + kGroupLine / 2, 8.5, 80, label);
+        centredText(cr, words(group.name), left + width / 2, y + kGroupLine / 2, 8.5, 80, label);
         cairo_set_line_width(cr, 0.6);
         setColour(cr, label, 0.6);
         for (double side : {left + 4, left + width / 2 + 30}) {
@@ -208,18 +210,21 @@ void drawRules(cairo_t* cr, double w, double h) {
 
     roundRect(cr, 70, 7, 180, 30, 15);
     flat(cr, kAccent, 2, rgb(0xffffff));
-    centredText(cr, "あそびかた", 160, 22, 17, 160, rgb(0xffffff));
-    centredText(cr, "勇者をたおす方法を見つけよう！", 160, 50, 12, 296, kInk);
+    centredText(cr, words("art.rules.heading"), 160, 22, 17, 160, rgb(0xffffff));
+    centredText(cr, words("art.rules.goal"), 160, 50, 12, 296, kInk);
 
-    struct Rule {
+    struct Rule {  // the ids of its two lines
         const char* line1;
         const char* line2;
     };
     const Rule rules[] = {
-        {"タップ", "さわってみる"},         {"ドラッグ", "なぞる・うごかす"},
-        {"かたむける", "端末を傾ける"},     {"ふる", "端末をふる"},
-        {"ピンチ", "つまむ・ひろげる"},     {"何本もの指", "同時におさえる"},
-        {"アイテム", "バーから選んで使う"},
+        {"art.rules.tap", "art.rules.tap.how"},
+        {"art.rules.drag", "art.rules.drag.how"},
+        {"art.rules.tilt", "art.rules.tilt.how"},
+        {"art.rules.shake", "art.rules.shake.how"},
+        {"art.rules.pinch", "art.rules.pinch.how"},
+        {"art.rules.many_fingers", "art.rules.many_fingers.how"},
+        {"art.rules.items", "art.rules.items.how"},
     };
     const double cellW = 148, cellH = 42, left = 8, top = 62, gap = 4;
     for (int i = 0; i < 7; ++i) {
@@ -227,16 +232,17 @@ void drawRules(cairo_t* cr, double w, double h) {
         roundRect(cr, x, y, cellW, cellH, 9);
         flat(cr, rgb(0xffffff), 1.5, rgb(0xe0c090));
         picture(cr, i, x + 26, y + cellH / 2, 36);
-        centredText(cr, rules[i].line1, x + 96, y + 14, 12, 92, kAccent);
-        centredText(cr, rules[i].line2, x + 96, y + 30, 9.5, 92, kInk);
+        centredText(cr, words(rules[i].line1), x + 96, y + 14, 12, 92, kAccent);
+        centredText(cr, words(rules[i].line2), x + 96, y + 30, 9.5, 92, kInk);
     }
     // The eighth cell: what wins.
     {
         const double x = left + cellW + 8, y = top + 3 * (cellH + gap);
         roundRect(cr, x, y, cellW, cellH, 9);
         flat(cr, rgb(0xfff2a0), 1.5, rgb(0xf4c542));
-        centredText(cr, "勇者をたおせば", x + cellW / 2, y + 14, 12, cellW - 12, kInk);
-        centredText(cr, "クリア！", x + cellW / 2, y + 30, 14, cellW - 12, kAccent);
+        centredText(cr, words("art.rules.win.line1"), x + cellW / 2, y + 14, 12, cellW - 12, kInk);
+        centredText(cr, words("art.rules.win.line2"), x + cellW / 2, y + 30, 14, cellW - 12,
+                    kAccent);
     }
 
     // The desktop's keys, every one a stage needs.
@@ -244,9 +250,9 @@ void drawRules(cairo_t* cr, double w, double h) {
     const double keysBottom = h - 20;
     roundRect(cr, 6, keysTop, w - 12, keysBottom - keysTop, 9);
     flat(cr, rgb(0x2a3550), 1.5, rgb(0xffffff));
-    centredText(cr, "パソコンでは", 160, keysTop + 10, 10.5, 200, rgb(0xffe27a));
+    centredText(cr, words("art.rules.on_a_computer"), 160, keysTop + 10, 10.5, 200, rgb(0xffe27a));
     drawKeys(cr, 12, keysTop + 18, w - 24);
-    centredText(cr, "画面をタップしてはじめる", 160, h - 9.5, 11, 280, kInk);
+    centredText(cr, words("art.rules.tap_to_start"), 160, h - 9.5, 11, 280, kInk);
 }
 
 }  // namespace art

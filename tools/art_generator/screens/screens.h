@@ -8,6 +8,7 @@
 #include <string>
 
 #include "draw_kit.h"
+#include "words.h"
 #include "subject.h"
 
 namespace art {
