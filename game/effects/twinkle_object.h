@@ -26,10 +26,10 @@ class TwinkleObject : public engine::Sprite, public engine::TargetedTouchDelegat
     bool onTouchBegan(engine::Touch* touch) override;
 
     // Not owned; null tells no one.
-    TwinkleObjectDeleate* getDelegate() const { return delegate_; }
+    TwinkleObjectDeleate* getDelegate() const { return delegate_.get(); }
     void setDelegate(TwinkleObjectDeleate* delegate) { delegate_ = delegate; }
 
   private:
     AnimationHelper anim_{this};
-    TwinkleObjectDeleate* delegate_ = nullptr;
+    engine::DelegateSlot<TwinkleObjectDeleate> delegate_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/layer.h"
+#include "game/framework/game_delegate.h"
 #include "game/framework/loop_sounds.h"
 #include "game/ui/modal_layer_delegate.h"
 #include "game/util/state_holder.h"
@@ -12,7 +13,6 @@ class Sprite;
 class Touch;
 }  // namespace engine
 
-class GameDelegate;
 class GameProc;
 class Hero;
 class ModalLayer;
@@ -60,7 +60,7 @@ class Game : public engine::Layer, protected StateHolder, public ModalLayerDeleg
     // Builds the frame for stage index 0 to 39 on `host` (not owned; may be null in tests).
     virtual bool init(GameProc* host, int stageIndex);
     virtual int getCurrentStage() const { return currentStage_; }
-    virtual GameDelegate* getDelegate() const { return delegate_; }
+    virtual GameDelegate* getDelegate() const { return delegate_.get(); }
     // Not owned.
     virtual void setDelegate(GameDelegate* delegate) { delegate_ = delegate; }
     virtual bool getGameClear() const { return gameClear_; }
@@ -186,7 +186,7 @@ class Game : public engine::Layer, protected StateHolder, public ModalLayerDeleg
     void openDialog(ModalLayer* dialog);
 
     int currentStage_ = 0;
-    GameDelegate* delegate_ = nullptr;
+    engine::DelegateSlot<GameDelegate> delegate_;
     bool gameClear_ = false;
     bool gameOver_ = false;
     bool suddendeathMode_ = false;

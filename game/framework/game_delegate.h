@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/base/delegate_slot.h"
+
 class Game;
 
 // The stage host's side of a stage: told once when the stage's outcome is settled.
-class GameDelegate {
+class GameDelegate : public engine::LeavingDelegate {
   public:
     virtual ~GameDelegate() = default;
     virtual void gameFinishGameClear(Game* game, bool skipResult) = 0;

@@ -18,7 +18,7 @@ class ModalLayer : public engine::Layer {
     bool onTouchBegan(engine::Touch* touch) override;
 
     // Not owned.
-    virtual ModalLayerDelegate* getDelegate() const { return delegate_; }
+    virtual ModalLayerDelegate* getDelegate() const { return delegate_.get(); }
     virtual void setDelegate(ModalLayerDelegate* delegate) { delegate_ = delegate; }
     // Seconds the layer must have been ready before a touch closes it.
     virtual float getIgnoreLeaveTime() const { return ignoreLeaveTime_; }
@@ -33,6 +33,6 @@ class ModalLayer : public engine::Layer {
     float elapsed_ = 0;
 
   private:
-    ModalLayerDelegate* delegate_ = nullptr;
+    engine::DelegateSlot<ModalLayerDelegate> delegate_;
     float ignoreLeaveTime_ = kDefaultIgnoreLeaveTime;
 };

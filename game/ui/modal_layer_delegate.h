@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/base/delegate_slot.h"
+
 class ModalLayer;
 
 // Told when a modal layer closes.
-class ModalLayerDelegate {
+class ModalLayerDelegate : public engine::LeavingDelegate {
   public:
     virtual ~ModalLayerDelegate() = default;
     // The layer is about to be removed from its parent.

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/scene/sprite.h"
-
-class PressMachineDelegate;
+#include "game/stages/stage08/press_machine_delegate.h"
 
 // The head of a press that hangs from the ceiling: each accepted press winds up, slams 125
 // points down, rests, and rises back to where it was. Made by create().
@@ -24,7 +23,7 @@ class PressMachine : public engine::Sprite {
     bool doPress();
 
     // Not owned. Without a delegate the head still moves but makes no sound.
-    virtual PressMachineDelegate* getDelegate() const { return delegate_; }
+    virtual PressMachineDelegate* getDelegate() const { return delegate_.get(); }
     virtual void setDelegate(PressMachineDelegate* delegate) { delegate_ = delegate; }
     virtual int getMachineSize() const { return machineSize_; }
     virtual void setMachineSize(int size) { machineSize_ = size; }
@@ -36,7 +35,7 @@ class PressMachine : public engine::Sprite {
     void touchDown();
     void startRising();
 
-    PressMachineDelegate* delegate_ = nullptr;
+    engine::DelegateSlot<PressMachineDelegate> delegate_;
     int machineSize_ = 2;
     bool ascending_ = false;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/base/delegate_slot.h"
+
 // What a PressMachine tells about each cycle it runs.
-class PressMachineDelegate {
+class PressMachineDelegate : public engine::LeavingDelegate {
   public:
     virtual ~PressMachineDelegate() = default;
     // A press was accepted; the wind-up starts now.

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/scene/layer.h"
+#include "game/stages/stage10/slot_drum_delegate.h"
 #include "game/util/state_holder.h"
 
 namespace engine {
 class Sprite;
 }  // namespace engine
-
-class SlotDrumDelegate;
 
 // One reel of the stage-10 slot machine: a strip of six 16-point pictures that scrolls down
 // through the line at the drum's origin, picture by picture. A stop request slides on to the 7
@@ -35,7 +34,7 @@ class SlotDrum : public engine::Layer, public StateHolder {
     // Drum 0, 1 or 2 (left, middle, right); false for any other number.
     virtual bool init(int drumNo);
     // Not owned.
-    virtual SlotDrumDelegate* getDelegate() const { return delegate_; }
+    virtual SlotDrumDelegate* getDelegate() const { return delegate_.get(); }
     virtual void setDelegate(SlotDrumDelegate* delegate) { delegate_ = delegate; }
     virtual int getDrumNo() const { return drumNo_; }
     void update(float dt) override;
@@ -68,7 +67,7 @@ class SlotDrum : public engine::Layer, public StateHolder {
     // Back to the picture boundary just passed, at rest.
     void snap();
 
-    SlotDrumDelegate* delegate_ = nullptr;
+    engine::DelegateSlot<SlotDrumDelegate> delegate_;
     int drumNo_ = 0;
     float speed_ = 0;
     float rotation_ = 0;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/base/delegate_slot.h"
+
 class SlotDrum;
 
 // What a SlotDrum reports to the slot machine that holds it.
-class SlotDrumDelegate {
+class SlotDrumDelegate : public engine::LeavingDelegate {
   public:
     // The drum has reached full speed.
     virtual void slotDrumSpinup(SlotDrum* drum) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/sprite.h"
+#include "game/stages/stage18/monster_delegate.h"
 #include "game/util/state_holder.h"
 
 namespace engine {
@@ -8,8 +9,6 @@ class FiniteTimeAction;
 }
 
 namespace stage18 {
-
-class MonsterDelegate;
 
 // One of the monsters that climb out of the pit: it walks to its place around the hero, then
 // wanders about it for good, a short hop at a time; when the hero falls it runs off the nearer
@@ -23,7 +22,7 @@ class Monster : public engine::Sprite, public StateHolder {
     // `kind` 0 to 3; `pit` (anchored at its top-left corner) is where it starts, `home` where it
     // settles, both in its parent's space.
     virtual bool init(int kind, engine::Sprite* pit, const engine::Point& home);
-    virtual MonsterDelegate* getDelegate() const { return delegate_; }
+    virtual MonsterDelegate* getDelegate() const { return delegate_.get(); }
     // Not owned.
     virtual void setDelegate(MonsterDelegate* delegate) { delegate_ = delegate; }
     void onEnter() override;
@@ -42,7 +41,7 @@ class Monster : public engine::Sprite, public StateHolder {
     // A move to `target` at the kind's speed.
     engine::FiniteTimeAction* walkTo(const engine::Point& target) const;
 
-    MonsterDelegate* delegate_ = nullptr;
+    engine::DelegateSlot<MonsterDelegate> delegate_;
     int kind_ = 0;
     engine::Point home_;
 };

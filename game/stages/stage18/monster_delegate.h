@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/base/delegate_slot.h"
+
 namespace stage18 {
 
-class MonsterDelegate {
+class MonsterDelegate : public engine::LeavingDelegate {
   public:
     // The monster reached its place around the hero.
     virtual void monsterArrive() = 0;

@@ -2,11 +2,10 @@
 
 #include "engine/input/touch_delegate.h"
 #include "engine/scene/sprite.h"
+#include "game/stages/stage18/rock_delegate.h"
 #include "game/util/state_holder.h"
 
 namespace stage18 {
-
-class RockDelegate;
 
 // The rock over the pit: too heavy to carry, it follows a finger's horizontal travel at one
 // sixteenth, and never to the right of where it lay. While a finger drags it, it is only drawn
@@ -24,7 +23,7 @@ class Rock : public engine::Sprite, public engine::TargetedTouchDelegate, public
 
     using engine::Sprite::init;
     virtual bool init(const engine::Point& point);
-    virtual RockDelegate* getDelegate() const { return delegate_; }
+    virtual RockDelegate* getDelegate() const { return delegate_.get(); }
     // Not owned.
     virtual void setDelegate(RockDelegate* delegate) { delegate_ = delegate; }
     bool onTouchBegan(engine::Touch* touch) override;
@@ -45,7 +44,7 @@ class Rock : public engine::Sprite, public engine::TargetedTouchDelegate, public
     // the delegate; false when it does not.
     bool pushAsideIfPast(float offset);
 
-    RockDelegate* delegate_ = nullptr;
+    engine::DelegateSlot<RockDelegate> delegate_;
     engine::Point restPosition_;
 };
 

@@ -4,13 +4,12 @@
 
 #include "engine/base/geometry.h"
 #include "engine/scene/layer.h"
+#include "game/stages/stage27/ufo_catcher_delegate.h"
 #include "game/util/state_holder.h"
 
 namespace engine {
 class Sprite;
 }
-
-class UFOCatcherDelegate;
 
 // A claw crane that sweeps left and right on its own at 512 points per second. On a tap it goes
 // down and closes, carries what its delegate hands it, and drops it on the next tap; a loose grip
@@ -40,7 +39,7 @@ class UFOCatcher : public engine::Layer, public StateHolder {
     static UFOCatcher* create();
     ~UFOCatcher() override;
 
-    virtual UFOCatcherDelegate* getDelegate() const { return delegate_; }
+    virtual UFOCatcherDelegate* getDelegate() const { return delegate_.get(); }
     // Not owned.
     virtual void setDelegate(UFOCatcherDelegate* delegate) { delegate_ = delegate; }
     virtual void nextState() { StateHolder::nextState(); }
@@ -76,7 +75,7 @@ class UFOCatcher : public engine::Layer, public StateHolder {
     // The catcher's position in the space of `space` (its own parent's space when null).
     engine::Point worldPositionIn(const engine::Node* space) const;
 
-    UFOCatcherDelegate* delegate_ = nullptr;
+    engine::DelegateSlot<UFOCatcherDelegate> delegate_;
     float speed_ = 0;
     engine::Point home_;
     engine::Sprite* claw_ = nullptr;

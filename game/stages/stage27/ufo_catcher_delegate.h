@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/base/delegate_slot.h"
+
 namespace engine {
 class Sprite;
 }
 
 // What the owner of a UFOCatcher decides: what a closing claw catches and what happens to
 // whatever it lets go.
-class UFOCatcherDelegate {
+class UFOCatcherDelegate : public engine::LeavingDelegate {
   public:
     // The claw, standing at horizontal position `x` (the catcher's parent space), is closing;
     // returns the sprite it catches, or null.

@@ -2,13 +2,12 @@
 
 #include "engine/base/geometry.h"
 #include "engine/scene/sprite.h"
+#include "game/stages/stage28/stage28_press_machine_delegate.h"
 #include "game/util/state_holder.h"
 
 namespace engine {
 class Touch;
 }  // namespace engine
-
-class Stage28PressMachineDelegate;
 
 // The tall press of stage 28, whose head rests on the ground: a finger drags it up, and let go
 // it falls back to its rest position. It times how long it is held high. Made by create().
@@ -37,7 +36,7 @@ class Stage28PressMachine : public engine::Sprite, public StateHolder {
     void manualUpdate(float dt, engine::Touch* touch);
 
     // Not owned. Without a delegate the head still falls, silently.
-    virtual Stage28PressMachineDelegate* getDelegate() const { return delegate_; }
+    virtual Stage28PressMachineDelegate* getDelegate() const { return delegate_.get(); }
     virtual void setDelegate(Stage28PressMachineDelegate* delegate) { delegate_ = delegate; }
     virtual engine::Point getOriginalPos() const { return originalPos_; }
     virtual void setOriginalPos(engine::Point position) { originalPos_ = position; }
@@ -49,7 +48,7 @@ class Stage28PressMachine : public engine::Sprite, public StateHolder {
     void followDrag(float dt, const engine::Touch& touch);
     void touchDown();
 
-    Stage28PressMachineDelegate* delegate_ = nullptr;
+    engine::DelegateSlot<Stage28PressMachineDelegate> delegate_;
     engine::Point originalPos_;
     float upperTimer_ = 0;
 };

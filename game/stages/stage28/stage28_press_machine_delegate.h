@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/base/delegate_slot.h"
+
 // What a Stage28PressMachine tells about each fall.
-class Stage28PressMachineDelegate {
+class Stage28PressMachineDelegate : public engine::LeavingDelegate {
   public:
     virtual ~Stage28PressMachineDelegate() = default;
     // The head was let go and starts to fall.

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,4 +103,15 @@ TEST_F(APressCycle, WithoutADelegateMovesTheSameButMakesNoSound) {
     EXPECT_EQ(press->getPosition(), kRest);
     EXPECT_EQ(countEvents("sound se_metalhit"), 0);
     EXPECT_EQ(press->getMachineSize(), 2);
+}
+
+TEST_F(APressCycle, WhoseDelegateIsDestroyedMidCycleFinishesAsWithoutOne) {
+    auto leaving = std::make_unique<RecordingPressDelegate>();
+    PressMachine* press = hang(leaving.get());
+    ASSERT_TRUE(press->doPress());
+    leaving.reset();
+    EXPECT_EQ(press->getDelegate(), nullptr);
+    frames(110);
+    EXPECT_EQ(press->getPosition(), kRest);
+    EXPECT_EQ(countEvents("sound se_metalhit"), 0);
 }
