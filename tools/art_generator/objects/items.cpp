@@ -1,6 +1,7 @@
 // The items of the item bar and their marks, the glowing letters, the knife and the sword.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "objects/object_kit.h"
@@ -9,63 +10,82 @@
 namespace art {
 namespace {
 
-void itemPicture(cairo_t* cr, int n, double w, double h) {
-    const double line = lineFor(w, h);
-    const double cx = w / 2, cy = h / 2, s = std::min(w, h);
-    switch (n) {
-        case 0:  // a flask
-            cairo_move_to(cr, cx - s * 0.1, cy - s * 0.36);
-            cairo_line_to(cr, cx + s * 0.1, cy - s * 0.36);
-            cairo_line_to(cr, cx + s * 0.1, cy - s * 0.1);
-            cairo_curve_to(cr, cx + s * 0.42, cy, cx + s * 0.4, cy + s * 0.4, cx, cy + s * 0.4);
-            cairo_curve_to(cr, cx - s * 0.4, cy + s * 0.4, cx - s * 0.42, cy, cx - s * 0.1,
-                           cy - s * 0.1);
-            cairo_close_path(cr);
-            shade(cr, rgb(0x8e6bd1), cy - s * 0.36, cy + s * 0.4, line);
-            roundRect(cr, cx - s * 0.12, cy - s * 0.44, s * 0.24, s * 0.1, s * 0.03);
-            flat(cr, kWood, line * 0.6);
-            break;
-        case 1:  // a bomb
-            circle(cr, cx, cy + s * 0.06, s * 0.32);
-            shade(cr, rgb(0x3a3f48), cy - s * 0.3, cy + s * 0.4, line);
-            cairo_move_to(cr, cx + s * 0.16, cy - s * 0.2);
-            cairo_curve_to(cr, cx + s * 0.26, cy - s * 0.4, cx + s * 0.36, cy - s * 0.3,
-                           cx + s * 0.38, cy - s * 0.42);
-            setColour(cr, kWood);
-            cairo_set_line_width(cr, line * 1.5);
-            cairo_stroke(cr);
-            starPath(cr, cx + s * 0.38, cy - s * 0.42, s * 0.1, s * 0.04, 6);
-            setColour(cr, rgb(0xf39c32));
-            cairo_fill(cr);
-            break;
-        case 2:  // scissors
-            for (int side = -1; side <= 1; side += 2) {
-                cairo_move_to(cr, cx, cy);
-                cairo_line_to(cr, cx + side * s * 0.14, cy - s * 0.38);
-                setColour(cr, kMetal);
-                cairo_set_line_width(cr, s * 0.08);
-                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-                cairo_stroke(cr);
-                circle(cr, cx - side * s * 0.14, cy + s * 0.24, s * 0.11);
-                setColour(cr, rgb(0xe8574f));
-                cairo_set_line_width(cr, s * 0.06);
-                cairo_stroke(cr);
-                cairo_move_to(cr, cx, cy);
-                cairo_line_to(cr, cx - side * s * 0.1, cy + s * 0.15);
-                cairo_stroke(cr);
-            }
-            break;
-        default:  // a hammer
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_rotate(cr, -0.6);
-            roundRect(cr, -s * 0.05, -s * 0.15, s * 0.1, s * 0.55, s * 0.04);
-            shade(cr, kWood, -s * 0.15, s * 0.4, line);
-            roundRect(cr, -s * 0.28, -s * 0.34, s * 0.56, s * 0.2, s * 0.04);
-            shade(cr, kMetal, -s * 0.34, -s * 0.14, line);
-            cairo_restore(cr);
-            break;
+// Each item fills the square of side `s` centred on (cx, cy), outlined `line` thick.
+struct Item {
+    cairo_t* cr;
+    double cx, cy, s, line;
+};
+
+void flask(const Item& it) {
+    cairo_t* cr = it.cr;
+    const double cx = it.cx, cy = it.cy, s = it.s;
+    cairo_move_to(cr, cx - s * 0.1, cy - s * 0.36);
+    cairo_line_to(cr, cx + s * 0.1, cy - s * 0.36);
+    cairo_line_to(cr, cx + s * 0.1, cy - s * 0.1);
+    cairo_curve_to(cr, cx + s * 0.42, cy, cx + s * 0.4, cy + s * 0.4, cx, cy + s * 0.4);
+    cairo_curve_to(cr, cx - s * 0.4, cy + s * 0.4, cx - s * 0.42, cy, cx - s * 0.1, cy - s * 0.1);
+    cairo_close_path(cr);
+    shade(cr, rgb(0x8e6bd1), cy - s * 0.36, cy + s * 0.4, it.line);
+    roundRect(cr, cx - s * 0.12, cy - s * 0.44, s * 0.24, s * 0.1, s * 0.03);
+    flat(cr, kWood, it.line * 0.6);
+}
+
+void bomb(const Item& it) {
+    cairo_t* cr = it.cr;
+    const double cx = it.cx, cy = it.cy, s = it.s;
+    circle(cr, cx, cy + s * 0.06, s * 0.32);
+    shade(cr, rgb(0x3a3f48), cy - s * 0.3, cy + s * 0.4, it.line);
+    cairo_move_to(cr, cx + s * 0.16, cy - s * 0.2);
+    cairo_curve_to(cr, cx + s * 0.26, cy - s * 0.4, cx + s * 0.36, cy - s * 0.3, cx + s * 0.38,
+                   cy - s * 0.42);
+    setColour(cr, kWood);
+    cairo_set_line_width(cr, it.line * 1.5);
+    cairo_stroke(cr);
+    starPath(cr, cx + s * 0.38, cy - s * 0.42, s * 0.1, s * 0.04, 6);
+    setColour(cr, rgb(0xf39c32));
+    cairo_fill(cr);
+}
+
+void scissors(const Item& it) {
+    cairo_t* cr = it.cr;
+    const double cx = it.cx, cy = it.cy, s = it.s;
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + side * s * 0.14, cy - s * 0.38);
+        setColour(cr, kMetal);
+        cairo_set_line_width(cr, s * 0.08);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        circle(cr, cx - side * s * 0.14, cy + s * 0.24, s * 0.11);
+        setColour(cr, rgb(0xe8574f));
+        cairo_set_line_width(cr, s * 0.06);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx - side * s * 0.1, cy + s * 0.15);
+        cairo_stroke(cr);
     }
+}
+
+void hammer(const Item& it) {
+    cairo_t* cr = it.cr;
+    const double s = it.s;
+    cairo_save(cr);
+    cairo_translate(cr, it.cx, it.cy);
+    cairo_rotate(cr, -0.6);
+    roundRect(cr, -s * 0.05, -s * 0.15, s * 0.1, s * 0.55, s * 0.04);
+    shade(cr, kWood, -s * 0.15, s * 0.4, it.line);
+    roundRect(cr, -s * 0.28, -s * 0.34, s * 0.56, s * 0.2, s * 0.04);
+    shade(cr, kMetal, -s * 0.34, -s * 0.14, it.line);
+    cairo_restore(cr);
+}
+
+// Item 0, 1 and 2; any other number is the hammer.
+constexpr void (*kItems[])(const Item&) = {flask, bomb, scissors};
+
+void itemPicture(cairo_t* cr, int n, double w, double h) {
+    const Item item{cr, w / 2, h / 2, std::min(w, h), lineFor(w, h)};
+    if (n >= 0 && n < static_cast<int>(std::size(kItems))) return kItems[n](item);
+    hammer(item);
 }
 
 // Stage 17's mark of a strike fills its slot in the bar (the slot's frame is drawn from 2 to

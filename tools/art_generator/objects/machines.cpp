@@ -9,88 +9,114 @@
 
 namespace art {
 
+namespace {
+
+// Each reel symbol fills the square of side `s` centred on (cx, cy), outlined `line` thick.
+struct Reel {
+    cairo_t* cr;
+    double cx, cy, s, w, line;
+};
+
+void seven(const Reel& r) {
+    centredText(r.cr, "7", r.cx, r.cy, r.s * 1.0, r.w * 0.9, rgb(0xe02b2b), r.line, rgb(0x7a1010));
+}
+
+void cherries(const Reel& r) {
+    cairo_t* cr = r.cr;
+    const double cx = r.cx, cy = r.cy, s = r.s;
+    cairo_move_to(cr, cx - s * 0.18, cy + s * 0.1);
+    cairo_curve_to(cr, cx - s * 0.1, cy - s * 0.2, cx, cy - s * 0.3, cx + s * 0.15, cy - s * 0.35);
+    cairo_move_to(cr, cx + s * 0.18, cy + s * 0.12);
+    cairo_line_to(cr, cx + s * 0.15, cy - s * 0.35);
+    setColour(cr, rgb(0x3f8a3a));
+    cairo_set_line_width(cr, r.line);
+    cairo_stroke(cr);
+    circle(cr, cx - s * 0.18, cy + s * 0.18, s * 0.17);
+    circle(cr, cx + s * 0.18, cy + s * 0.2, s * 0.17);
+    flat(cr, rgb(0xd8202a), r.line * 0.6);
+}
+
+void bell(const Reel& r) {
+    cairo_t* cr = r.cr;
+    const double cx = r.cx, cy = r.cy, s = r.s;
+    cairo_move_to(cr, cx - s * 0.34, cy + s * 0.25);
+    cairo_curve_to(cr, cx - s * 0.3, cy - s * 0.4, cx + s * 0.3, cy - s * 0.4, cx + s * 0.34,
+                   cy + s * 0.25);
+    cairo_close_path(cr);
+    flat(cr, rgb(0xf4c542), r.line * 0.6);
+    circle(cr, cx, cy + s * 0.3, s * 0.08);
+    setColour(cr, rgb(0xb88a1a));
+    cairo_fill(cr);
+}
+
+void bar(const Reel& r) {
+    cairo_t* cr = r.cr;
+    const double cx = r.cx, cy = r.cy, s = r.s;
+    roundRect(cr, cx - s * 0.4, cy - s * 0.18, s * 0.8, s * 0.36, s * 0.08);
+    flat(cr, rgb(0x303040), r.line * 0.6);
+    roundRect(cr, cx - s * 0.32, cy - s * 0.06, s * 0.64, s * 0.12, s * 0.04);
+    setColour(cr, rgb(0xf4c542));
+    cairo_fill(cr);
+}
+
+void star(const Reel& r) {
+    starPath(r.cr, r.cx, r.cy, r.s * 0.42, r.s * 0.18, 5);
+    flat(r.cr, rgb(0xf4a020), r.line * 0.6);
+}
+
+void melon(const Reel& r) {
+    cairo_t* cr = r.cr;
+    const double cx = r.cx, cy = r.cy, s = r.s;
+    circle(cr, cx, cy, s * 0.36);
+    flat(cr, rgb(0x4fb24a), r.line * 0.6);
+    cairo_move_to(cr, cx, cy - s * 0.34);
+    cairo_line_to(cr, cx, cy + s * 0.34);
+    cairo_move_to(cr, cx - s * 0.2, cy - s * 0.28);
+    cairo_line_to(cr, cx - s * 0.2, cy + s * 0.28);
+    cairo_move_to(cr, cx + s * 0.2, cy - s * 0.28);
+    cairo_line_to(cr, cx + s * 0.2, cy + s * 0.28);
+    setColour(cr, rgb(0x2a6a2a));
+    cairo_set_line_width(cr, r.line * 0.6);
+    cairo_stroke(cr);
+}
+
+// By the label's first character; any other is a melon.
+constexpr struct {
+    char mark;
+    void (*draw)(const Reel&);
+} kReelSymbols[] = {{'7', seven}, {'1', cherries}, {'2', bell}, {'3', bar}, {'4', star}};
+
+}  // namespace
+
 void drawReelSymbol(cairo_t* cr, const std::string& l, double w, double h) {
     setColour(cr, rgb(0xfbfaf4));
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_fill(cr);
     const double s = std::min(w, h);
-    const double cx = w / 2, cy = h / 2;
-    const double line = std::max(0.5, s * 0.06);
-    switch (l.empty() ? '0' : l[0]) {
-        case '7':
-            centredText(cr, "7", cx, cy, s * 1.0, w * 0.9, rgb(0xe02b2b), line, rgb(0x7a1010));
-            break;
-        case '1':  // cherries
-            cairo_move_to(cr, cx - s * 0.18, cy + s * 0.1);
-            cairo_curve_to(cr, cx - s * 0.1, cy - s * 0.2, cx, cy - s * 0.3, cx + s * 0.15,
-                           cy - s * 0.35);
-            cairo_move_to(cr, cx + s * 0.18, cy + s * 0.12);
-            cairo_line_to(cr, cx + s * 0.15, cy - s * 0.35);
-            setColour(cr, rgb(0x3f8a3a));
-            cairo_set_line_width(cr, line);
-            cairo_stroke(cr);
-            circle(cr, cx - s * 0.18, cy + s * 0.18, s * 0.17);
-            circle(cr, cx + s * 0.18, cy + s * 0.2, s * 0.17);
-            flat(cr, rgb(0xd8202a), line * 0.6);
-            break;
-        case '2':  // bell
-            cairo_move_to(cr, cx - s * 0.34, cy + s * 0.25);
-            cairo_curve_to(cr, cx - s * 0.3, cy - s * 0.4, cx + s * 0.3, cy - s * 0.4,
-                           cx + s * 0.34, cy + s * 0.25);
-            cairo_close_path(cr);
-            flat(cr, rgb(0xf4c542), line * 0.6);
-            circle(cr, cx, cy + s * 0.3, s * 0.08);
-            setColour(cr, rgb(0xb88a1a));
-            cairo_fill(cr);
-            break;
-        case '3':  // bar
-            roundRect(cr, cx - s * 0.4, cy - s * 0.18, s * 0.8, s * 0.36, s * 0.08);
-            flat(cr, rgb(0x303040), line * 0.6);
-            roundRect(cr, cx - s * 0.32, cy - s * 0.06, s * 0.64, s * 0.12, s * 0.04);
-            setColour(cr, rgb(0xf4c542));
-            cairo_fill(cr);
-            break;
-        case '4':  // star
-            starPath(cr, cx, cy, s * 0.42, s * 0.18, 5);
-            flat(cr, rgb(0xf4a020), line * 0.6);
-            break;
-        default:  // melon
-            circle(cr, cx, cy, s * 0.36);
-            flat(cr, rgb(0x4fb24a), line * 0.6);
-            cairo_move_to(cr, cx, cy - s * 0.34);
-            cairo_line_to(cr, cx, cy + s * 0.34);
-            cairo_move_to(cr, cx - s * 0.2, cy - s * 0.28);
-            cairo_line_to(cr, cx - s * 0.2, cy + s * 0.28);
-            cairo_move_to(cr, cx + s * 0.2, cy - s * 0.28);
-            cairo_line_to(cr, cx + s * 0.2, cy + s * 0.28);
-            setColour(cr, rgb(0x2a6a2a));
-            cairo_set_line_width(cr, line * 0.6);
-            cairo_stroke(cr);
-            break;
+    const Reel reel{cr, w / 2, h / 2, s, w, std::max(0.5, s * 0.06)};
+    const char mark = l.empty() ? '0' : l[0];
+    for (const auto& symbol : kReelSymbols) {
+        if (symbol.mark == mark) return symbol.draw(reel);
     }
+    melon(reel);
 }
 
-void drawPress(cairo_t* cr, const std::string& l, double w, double h) {
-    const double line = lineFor(w, h);
-    if (has(l, "shaft")) {
-        roundRect(cr, w * 0.25, 0, w * 0.5, h, w * 0.08);
-        shade(cr, rgb(0x7d8894), 0, h, line);
-        for (double y = h * 0.1; y < h; y += h * 0.12) {
-            cairo_move_to(cr, w * 0.27, y);
-            cairo_line_to(cr, w * 0.73, y);
-        }
-        setColour(cr, rgb(0x5a646e));
-        cairo_set_line_width(cr, line * 0.5);
-        cairo_stroke(cr);
-        return;
+namespace {
+
+void pressShaft(cairo_t* cr, double w, double h, double line) {
+    roundRect(cr, w * 0.25, 0, w * 0.5, h, w * 0.08);
+    shade(cr, rgb(0x7d8894), 0, h, line);
+    for (double y = h * 0.1; y < h; y += h * 0.12) {
+        cairo_move_to(cr, w * 0.27, y);
+        cairo_line_to(cr, w * 0.73, y);
     }
-    // A column from the top with a heavy striped head at the bottom.
-    const double headTop = h - std::min(h * 0.45, w * 0.7);
-    roundRect(cr, w * 0.36, 0, w * 0.28, headTop + line, w * 0.04);
-    shade(cr, rgb(0x7d8894), 0, headTop, line);
-    roundRect(cr, w * 0.04, headTop, w * 0.92, h - headTop - line / 2, w * 0.08);
-    shade(cr, rgb(0x5f6b78), headTop, h, line);
-    const double band = (h - headTop) * 0.22;
+    setColour(cr, rgb(0x5a646e));
+    cairo_set_line_width(cr, line * 0.5);
+    cairo_stroke(cr);
+}
+
+// Yellow and black stripes along the bottom of the head.
+void hazardBand(cairo_t* cr, double w, double h, double band, double line) {
     cairo_save(cr);
     roundRect(cr, w * 0.04, h - band - line, w * 0.92, band, w * 0.04);
     cairo_clip_preserve(cr);
@@ -106,6 +132,20 @@ void drawPress(cairo_t* cr, const std::string& l, double w, double h) {
     setColour(cr, rgb(0x2a2a2a));
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+}  // namespace
+
+void drawPress(cairo_t* cr, const std::string& l, double w, double h) {
+    const double line = lineFor(w, h);
+    if (has(l, "shaft")) return pressShaft(cr, w, h, line);
+    // A column from the top with a heavy striped head at the bottom.
+    const double headTop = h - std::min(h * 0.45, w * 0.7);
+    roundRect(cr, w * 0.36, 0, w * 0.28, headTop + line, w * 0.04);
+    shade(cr, rgb(0x7d8894), 0, headTop, line);
+    roundRect(cr, w * 0.04, headTop, w * 0.92, h - headTop - line / 2, w * 0.08);
+    shade(cr, rgb(0x5f6b78), headTop, h, line);
+    hazardBand(cr, w, h, (h - headTop) * 0.22, line);
     for (double x : {w * 0.14, w * 0.86}) {
         circle(cr, x, headTop + (h - headTop) * 0.2, std::min(w, h) * 0.03);
         setColour(cr, rgb(0xc8d0d8));

@@ -44,23 +44,21 @@ void ropeEnd(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
-void drawPot(cairo_t* cr, const std::string& l, double w, double h) {
-    const double line = lineFor(w, h);
-    const Rgb clay =
-        has(l, "object") || has(l, "cracked") || has(l, "burst") ? rgb(0x6fa8dc) : rgb(0xc8723a);
-    groundShadow(cr, w / 2, h * 0.93, w * 0.36, h * 0.05);
-    if (has(l, "broken") || has(l, "burst")) {
-        for (int i = 0; i < 4; ++i) {
-            const double x = w * (0.12 + 0.22 * i), y = h * (0.62 + 0.08 * (i % 2));
-            cairo_move_to(cr, x, y + h * 0.25);
-            cairo_line_to(cr, x + w * 0.08, y);
-            cairo_line_to(cr, x + w * 0.2, y + h * 0.1);
-            cairo_line_to(cr, x + w * 0.18, y + h * 0.26);
-            cairo_close_path(cr);
-            shade(cr, clay, y, y + h * 0.26, line);
-        }
-        return;
+namespace {
+
+void potShards(cairo_t* cr, Rgb clay, double w, double h, double line) {
+    for (int i = 0; i < 4; ++i) {
+        const double x = w * (0.12 + 0.22 * i), y = h * (0.62 + 0.08 * (i % 2));
+        cairo_move_to(cr, x, y + h * 0.25);
+        cairo_line_to(cr, x + w * 0.08, y);
+        cairo_line_to(cr, x + w * 0.2, y + h * 0.1);
+        cairo_line_to(cr, x + w * 0.18, y + h * 0.26);
+        cairo_close_path(cr);
+        shade(cr, clay, y, y + h * 0.26, line);
     }
+}
+
+void wholePot(cairo_t* cr, Rgb clay, double w, double h, double line) {
     cairo_move_to(cr, w * 0.32, h * 0.12);
     cairo_line_to(cr, w * 0.68, h * 0.12);
     cairo_curve_to(cr, w * 0.66, h * 0.26, w * 0.95, h * 0.36, w * 0.9, h * 0.62);
@@ -76,7 +74,9 @@ void drawPot(cairo_t* cr, const std::string& l, double w, double h) {
     setColour(cr, lighter(clay, 0.4));
     cairo_set_line_width(cr, line * 1.2);
     cairo_stroke(cr);
-    const int cracks = has(l, "thrice") ? 3 : has(l, "twice") ? 2 : has(l, "once") ? 1 : 0;
+}
+
+void potCracks(cairo_t* cr, int cracks, double w, double h, double line) {
     for (int i = 0; i < cracks; ++i) {
         const double x = w * (0.3 + 0.2 * i);
         cairo_move_to(cr, x, h * 0.3);
@@ -87,6 +87,19 @@ void drawPot(cairo_t* cr, const std::string& l, double w, double h) {
     setColour(cr, kInk);
     cairo_set_line_width(cr, line);
     cairo_stroke(cr);
+}
+
+}  // namespace
+
+void drawPot(cairo_t* cr, const std::string& l, double w, double h) {
+    const double line = lineFor(w, h);
+    const Rgb clay =
+        has(l, "object") || has(l, "cracked") || has(l, "burst") ? rgb(0x6fa8dc) : rgb(0xc8723a);
+    groundShadow(cr, w / 2, h * 0.93, w * 0.36, h * 0.05);
+    if (has(l, "broken") || has(l, "burst")) return potShards(cr, clay, w, h, line);
+    wholePot(cr, clay, w, h, line);
+    const int cracks = has(l, "thrice") ? 3 : has(l, "twice") ? 2 : has(l, "once") ? 1 : 0;
+    potCracks(cr, cracks, w, h, line);
 }
 
 void drawBox(cairo_t* cr, const std::string& l, double w, double h) {
