@@ -66,9 +66,3 @@ void AdvertisingController::showTitleSplashAdWithSkip() {
     _titleSplashRequestCount = _titleSplashAdSkipCount;
     showSplashAd();
 }
-
-void AdvertisingController::resetState() {
-    _showHouseAdState = _showResultWebViewAdState = _resultWebViewAdStandby = false;
-    _showTitleIconAdState = _showResultIconAdState = _splashAdShown = false;
-    _titleSplashRequestCount = _titleSplashAdSkipCount = 0;
-}

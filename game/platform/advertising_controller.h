@@ -19,8 +19,6 @@ class AdvertisingController {
     static void addTitleSplashAdRequestCount(int n) { _titleSplashRequestCount -= n; }
     // A splash on the first request, then once every skip count + 1 requests.
     static void showTitleSplashAdWithSkip();
-    // Drops every stored state (for tests).
-    static void resetState();
 
     static bool _showHouseAdState;
     static bool _showResultWebViewAdState;

@@ -18,11 +18,11 @@
 #include "game/heroes/hero_names.h"
 #include "game/persistence/inventory.h"
 #include "game/persistence/save_data.h"
-#include "game/platform/advertising_controller.h"
 #include "game/platform/news_center.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/rule_scene.h"
 #include "game/scenes/stage_select_scene.h"
+#include "support/advertising_reset.h"
 #include "support/desktop_renderers.h"
 
 namespace milkatos::test {
@@ -73,7 +73,7 @@ void GamePictures::forgetGame() {
     SaveData::purge();
     Inventory::purge();
     engine::UserDefault::shared().reset();
-    AdvertisingController::resetState();
+    milkatos::test::resetAdvertisingState();
     NewsCenter::setDelegate(nullptr);
     StageSelectScene::lastStageSelect = 0;
     GameScene::isTimeAttacking = false;

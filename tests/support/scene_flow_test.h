@@ -9,7 +9,6 @@
 #include "game/framework/game.h"
 #include "game/persistence/inventory.h"
 #include "game/persistence/save_data.h"
-#include "game/platform/advertising_controller.h"
 #include "game/platform/news_center.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/game_scene_imp.h"
@@ -17,6 +16,7 @@
 #include "game/scenes/stage_select_scene.h"
 #include "game/ui/clear_time_dialog.h"
 #include "game/ui/result_dialog.h"
+#include "support/advertising_reset.h"
 #include "support/engine_fixture.h"
 
 // Every test starts as a first launch: no save data, no inventory, no user defaults, no stored
@@ -39,7 +39,7 @@ class SceneFlowTest : public milkatos::test::EngineTest {
         SaveData::purge();
         Inventory::purge();
         engine::UserDefault::shared().reset();
-        AdvertisingController::resetState();
+        milkatos::test::resetAdvertisingState();
         NewsCenter::setDelegate(nullptr);
         StageSelectScene::lastStageSelect = 0;
         GameScene::isTimeAttacking = false;

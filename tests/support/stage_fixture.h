@@ -16,7 +16,7 @@
 #include "game/framework/run_state.h"
 #include "game/persistence/inventory.h"
 #include "game/persistence/save_data.h"
-#include "game/platform/advertising_controller.h"
+#include "support/advertising_reset.h"
 #include "support/engine_fixture.h"
 #include "support/stage00.h"
 
@@ -55,7 +55,7 @@ class StageTest : public EngineTest {
         SaveData::purge();
         Inventory::purge();
         engine::UserDefault::shared().reset();
-        AdvertisingController::resetState();
+        milkatos::test::resetAdvertisingState();
         RunState::isTimeAttacking = false;
         RunState::timeAttackTime = 0;
         scene = engine::create<engine::Scene>();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/platform/advertising_controller.h"
+#include "support/advertising_reset.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -11,7 +12,7 @@ class Advertising : public milkatos::test::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        AdvertisingController::resetState();
+        milkatos::test::resetAdvertisingState();
         captureEvents();
     }
     int splashes() const {

@@ -2,6 +2,7 @@
 #include "engine/scene/menu.h"
 #include "game/platform/advertising_controller.h"
 #include "game/ui/result_dialog.h"
+#include "support/advertising_reset.h"
 
 using milkatos::test::DialogTest;
 
@@ -22,7 +23,7 @@ class ResultDialogClose : public DialogTest {
   protected:
     void SetUp() override {
         DialogTest::SetUp();
-        AdvertisingController::resetState();
+        milkatos::test::resetAdvertisingState();
         screen.setLocalKeyDispatcher(&keys);
         screen.attachToLocalKeyDispatcher();
         dialog = show(engine::create<ResultDialog>(0, &keys));
