@@ -33,7 +33,8 @@ bool putPicture(const std::string& path, const PictureMaker& make, bool replace,
         const int reason = errno;
         engine::discardStagedFile(staged);
         if (taken) *taken = reason == EEXIST;
-        error = "cannot put the screenshot at " + path + " (" + std::strerror(reason) + ")";
+        error = "cannot write the screenshot " + path + ": it cannot be put in place (" +
+                std::strerror(reason) + ")";
         return false;
     }
     const size_t slash = path.rfind('/');

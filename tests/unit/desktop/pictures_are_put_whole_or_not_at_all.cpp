@@ -68,7 +68,7 @@ TEST_F(PicturePlacing, APictureTheDiskRefusesLeavesNothing) {
         milkatos::test::UsingFileSystem using_(refusing);
         std::string error;
         EXPECT_FALSE(desktop::putPicture(path, writing(kPng), true, error));
-        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_EQ(error.rfind("cannot write the screenshot " + path, 0), 0u) << error;
         EXPECT_EQ(read(path), "an older shot");
         EXPECT_EQ(entries(), 1u);
     }
