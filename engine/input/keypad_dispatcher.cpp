@@ -12,16 +12,26 @@ bool containsDelegate(const std::vector<E>& v, const D* d) {
     return std::any_of(v.begin(), v.end(), [&](const E& e) { return e.delegate == d; });
 }
 
+// Delivered every frame: the few serials of a usual list stay on the stack.
+constexpr size_t kSerialsOnTheStack = 16;
+
 template <class E, class F>
 void walkSnapshot(std::vector<E>& live, F call) {
-    std::vector<uint64_t> order;
-    for (const E& e : live) order.push_back(e.serial);
-    for (uint64_t serial : order) {
-        auto it =
-            std::find_if(live.begin(), live.end(), [&](const E& e) { return e.serial == serial; });
+    uint64_t onStack[kSerialsOnTheStack];
+    std::vector<uint64_t> onHeap;
+    uint64_t* order = onStack;
+    if (live.size() > kSerialsOnTheStack) {
+        onHeap.resize(live.size());
+        order = onHeap.data();
+    }
+    const size_t count = live.size();
+    for (size_t i = 0; i < count; ++i) order[i] = live[i].serial;
+    for (size_t i = 0; i < count; ++i) {
+        auto it = std::find_if(live.begin(), live.end(),
+                               [&](const E& e) { return e.serial == order[i]; });
         if (it == live.end()) continue;
         auto* delegate = it->delegate;
-        RetainGuard keep(dynamic_cast<Ref*>(delegate));
+        RetainGuard keep(it->ref);
         guardedCall("an input handler", [&] { call(delegate); });
     }
 }
@@ -48,7 +58,7 @@ void KeypadDispatcher::removeAllDelegates() {
 
 void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {
     if (!delegate || containsDelegate(delegates_, delegate)) return;
-    delegates_.push_back({delegate, nextSerial_++});
+    delegates_.push_back({delegate, nextSerial_++, dynamic_cast<Ref*>(delegate)});
     link(delegate->dispatchers_, this);
 }
 
@@ -80,7 +90,7 @@ Accelerometer::~Accelerometer() {
 
 void Accelerometer::addDelegate(AccelerometerDelegate* delegate) {
     if (!delegate || containsDelegate(delegates_, delegate)) return;
-    delegates_.push_back({delegate, nextSerial_++});
+    delegates_.push_back({delegate, nextSerial_++, dynamic_cast<Ref*>(delegate)});
     link(delegate->accelerometers_, this);
 }
 

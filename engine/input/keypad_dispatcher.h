@@ -8,6 +8,7 @@ namespace engine {
 
 class KeypadDispatcher;
 class Accelerometer;
+class Ref;
 
 // Like the touch delegates, a delegate leaves the dispatchers that hold it when it is destroyed.
 class KeypadDelegate {
@@ -45,6 +46,7 @@ class KeypadDispatcher {
     struct Entry {
         KeypadDelegate* delegate;
         uint64_t serial;
+        Ref* ref;  // the delegate as a Ref, found once when it joins; null for a plain delegate
     };
     std::vector<Entry> delegates_;
     uint64_t nextSerial_ = 1;
@@ -93,6 +95,7 @@ class Accelerometer {
     struct Entry {
         AccelerometerDelegate* delegate;
         uint64_t serial;
+        Ref* ref;  // as the keypad's
     };
     std::vector<Entry> delegates_;
     uint64_t nextSerial_ = 1;

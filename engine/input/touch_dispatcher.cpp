@@ -110,7 +110,7 @@ void TouchDispatcher::insertTargeted(TargetedTouchDelegate* d, int priority, boo
     if (std::any_of(targeted_.begin(), targeted_.end(),
                     [&](const Targeted& t) { return t.delegate == d; }))
         return;
-    Targeted entry{d, priority, swallows, nextSerial_++, {}};
+    Targeted entry{d, priority, swallows, nextSerial_++, {}, asRef(d)};
     // Ascending priority; within one priority the newest first.
     auto at = std::find_if(targeted_.begin(), targeted_.end(),
                            [&](const Targeted& t) { return t.priority >= priority; });
@@ -121,7 +121,7 @@ void TouchDispatcher::insertStandard(StandardTouchDelegate* d, int priority) {
     if (std::any_of(standard_.begin(), standard_.end(),
                     [&](const Standard& s) { return s.delegate == d; }))
         return;
-    Standard entry{d, priority, nextSerial_++};
+    Standard entry{d, priority, nextSerial_++, asRef(d)};
     auto at = std::find_if(standard_.begin(), standard_.end(),
                            [&](const Standard& s) { return s.priority >= priority; });
     standard_.insert(at, entry);
@@ -202,7 +202,7 @@ bool TouchDispatcher::deliverTargeted(Phase phase, Touch* touch) {
         TargetedTouchDelegate* d = targeted_[i].delegate;
         if (!d) continue;  // removed during this dispatch
         const bool swallows = targeted_[i].swallows;
-        RetainGuard keep(asRef(d));
+        RetainGuard keep(targeted_[i].ref);
         if (phase == Phase::Began) {
             bool claimed = false;
             guardedCall("a touch handler", [&] { claimed = d->onTouchBegan(touch); });
@@ -225,7 +225,7 @@ void TouchDispatcher::deliverStandard(Phase phase, Touch* touch) {
     for (size_t i = 0; i < standard_.size(); ++i) {
         StandardTouchDelegate* d = standard_[i].delegate;
         if (!d) continue;
-        RetainGuard keep(asRef(d));
+        RetainGuard keep(standard_[i].ref);
         callStandard(d, phase, set);
     }
 }

@@ -52,17 +52,21 @@ class TouchDispatcher {
     Touch* touchForFinger(int id) const;
 
   private:
+    // ref: the delegate as a Ref (null for a plain delegate), found once when it joins: the
+    // dispatch holds it retained around each call.
     struct Targeted {
         TargetedTouchDelegate* delegate;
         int priority;
         bool swallows;
         uint64_t serial;
         std::vector<Touch*> claimed;
+        Ref* ref;
     };
     struct Standard {
         StandardTouchDelegate* delegate;
         int priority;
         uint64_t serial;
+        Ref* ref;
     };
     struct Pending {
         bool add;

@@ -144,11 +144,13 @@ void Stage24::updateGame() {
 }
 
 // Only the foot counts: a hero pressed against the rim stays out until his foot is over the hole.
+// The hero's origin in the layer is his transform's translation; taken to the world it is the
+// very sum the whole transform to the world would have given.
 bool Stage24::footIsInTheHole(const engine::Node* hero, const Hole& hole) {
-    const engine::AffineTransform heroToWorld =
-        engine::AffineTransformConcat(hero->nodeToParentTransform(), hole.heroLayerToWorld);
+    const engine::AffineTransform heroToLayer = hero->nodeToParentTransform();
     const engine::Point foot =
-        engine::PointApplyAffineTransform(engine::PointZero, heroToWorld) + kFootOffset;
+        engine::PointApplyAffineTransform({heroToLayer.tx, heroToLayer.ty}, hole.heroLayerToWorld) +
+        kFootOffset;
     return hole.box.containsPoint(foot);
 }
 
