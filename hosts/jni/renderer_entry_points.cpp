@@ -21,6 +21,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/app/game_app.h"
+#include "game/app/game_language.h"
 
 namespace {
 // The labels' font, under the resource root: the app ships it with the pictures, as a phone has
@@ -28,6 +29,8 @@ namespace {
 constexpr const char* kLabelFont = "fonts/ipaexg.ttf";
 
 std::unique_ptr<GameApp> g_app;
+// The language the Java part chose before the launch; Japanese unless it chose one.
+std::string g_language = kGameLanguage;
 // What draws: the GLES2 renderer in the app's GL context.
 std::unique_ptr<engine::Gles2Renderer> g_gles2;
 
@@ -81,11 +84,26 @@ void firstSurface(int width, int height) {
     installSound();
     engine::Clock::useRealTime();
     engine::View::shared().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    useLanguage(g_language);
     g_app = std::make_unique<GameApp>();
     g_app->run();
     // After the launch has made the caches that hold textures, so that at exit this runs before
     // they are destroyed and their textures end.
     std::atexit(releaseRendererAtExit);
+}
+
+// The texts and pictures are chosen once, at launch: a running game keeps its language, as its
+// labels and pictures are already made.
+void chooseLanguage(const std::string& code) {
+    if (g_app) {
+        engine::logWarning("the game is running in %s; it keeps it, not %s",
+                           languageInUse().c_str(), code.c_str());
+    } else if (!isLanguageCode(code)) {
+        engine::logWarning("'%s' is not a language code; the game speaks %s", code.c_str(),
+                           g_language.c_str());
+    } else {
+        g_language = code;
+    }
 }
 
 // A new surface usually comes with a new context, the old one's objects gone with it.
@@ -147,6 +165,11 @@ JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeSetPaths(JNIE
         files.setResourceRoot(engine::JniHelper::jstringToString(env, resourceRoot));
         setSaveFolder(engine::JniHelper::jstringToString(env, writablePath));
     });
+}
+
+JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeSetLanguage(JNIEnv* env, jclass,
+                                                                               jstring code) {
+    guarded([&] { chooseLanguage(engine::JniHelper::jstringToString(env, code)); });
 }
 
 JNIEXPORT void JNICALL Java_org_milkatos_engine_GameRenderer_nativeInit(JNIEnv*, jclass, jint width,

@@ -5,6 +5,7 @@ public final class GameRenderer {
     private GameRenderer() {}
 
     public static native void nativeSetPaths(String resourceRoot, String writablePath);
+    public static native void nativeSetLanguage(String code);
     public static native void nativeInit(int width, int height);
     public static native void nativeRender();
     public static native void nativeTouchesBegin(int id, float x, float y);

@@ -69,7 +69,7 @@ public final class JniTest {
      * screen of a first play): its wall button, its switch pressed until the hero is caught, the
      * result dialog's share buttons and its close button, which runs on into stage 9.
      */
-    private static void playTheTitleAndStage8() {
+    private static void playTheTitleAndStage8(boolean english) {
         seconds(1.5);
         tap(160, 400); // closes the update dialog of this installation's first title
         seconds(1);
@@ -100,16 +100,19 @@ public final class JniTest {
         }
         check(called("AdvertisingActivity.showResultIconAd true"), "pressing the switch clears stage 8");
         check(AdvertisingActivity.nativeGetShowResultIconAdState(), "the open result dialog shows its icon ad");
-        check(count("GameActivity.openReviewDialog ミルカトス物語") == 1,
-                "a clear from stage 5 on asks for a review under the game's Japanese title");
+        String title = english ? "Milkatos Story" : "ミルカトス物語";
+        check(count("GameActivity.openReviewDialog " + title) == 1,
+                "a clear from stage 5 on asks for a review under the game's title in its language");
 
         tap(60, 348);
         tap(108, 348);
-        String tweet = "【ミルカトス物語】ステージ8クリア！ヒゲの勇者を倒した! #ミルカトス";
+        String tweet = english ? "[Milkatos Story] Stage 8 cleared! I beat Bearded Hero! #Milkatos"
+                : "【ミルカトス物語】ステージ8クリア！ヒゲの勇者を倒した! #ミルカトス";
         String twitter = onlyCall("SocialCenter.openTwitterPost ");
         String line = onlyCall("SocialCenter.openLINEPost ");
         check(twitter.startsWith("SocialCenter.openTwitterPost " + tweet) && twitter.endsWith("|"),
-                "the result dialog posts its Japanese tweet to Twitter with an empty extra (" + twitter + ")");
+                "the result dialog posts its tweet to Twitter in the game's language with an empty extra ("
+                        + twitter + ")");
         check(line.startsWith("SocialCenter.openLINEPost " + tweet) && line.endsWith("|"),
                 "the result dialog posts the same text to LINE (" + line + ")");
 
@@ -197,8 +200,15 @@ public final class JniTest {
                 "a loop is stopped by the Java part's own stream id, and stop all stops the rest " + loops);
     }
 
+    /**
+     * JniTest RESOURCES [PROGRAM [LANGUAGE]]: with a LANGUAGE the Java part sets it before the first
+     * surface (after two codes the library refuses), and the texts handed to it are in that
+     * language; without one the game speaks Japanese.
+     */
     public static void main(String[] args) throws Exception {
         String resources = args.length > 0 ? args[0] : "";
+        String language = args.length > 2 ? args[2] : "";
+        boolean english = language.equals("en");
         Path writable = Files.createTempDirectory("milkatos-jni");
         Path program = args.length > 1 ? Paths.get(args[1])
                 : Paths.get(resources).resolveSibling("hosts/desktop/milkatos");
@@ -214,7 +224,14 @@ public final class JniTest {
         check(GlSurface.nativeCreate(720, 1280), "an OpenGL ES 2 context is current on this thread, as on the app's GL thread");
 
         GameRenderer.nativeSetPaths(resources, writable.toString());
+        if (!language.isEmpty()) {
+            GameRenderer.nativeSetLanguage(null);
+            GameRenderer.nativeSetLanguage("../" + language);
+            GameRenderer.nativeSetLanguage(language);
+        }
         GameRenderer.nativeInit(720, 1280);
+        // Once the game runs it keeps the language it launched in.
+        GameRenderer.nativeSetLanguage(english ? "ja" : "en");
         check(CallLog.snapshot().stream().filter(c -> c.startsWith("SoundPlayer.preload ")).toList()
                         .equals(List.of("SoundPlayer.preload se_ok.wav", "SoundPlayer.preload se_beam_boss.wav",
                                 "SoundPlayer.preload se_beam_power.wav", "SoundPlayer.preload se_ironball.wav",
@@ -284,7 +301,7 @@ public final class JniTest {
         check(count(progressReport) == reportsBefore + 2, "the review callback's event name is posted as a notification");
         check(!called("GameActivity.reportScore BoardTimeAttack000"), "no best time is stored, so none is reported");
 
-        playTheTitleAndStage8();
+        playTheTitleAndStage8(english);
 
         // The phone's GL context is lost: the old one goes with every GL object made in it, and
         // the new surface's nativeInit makes every texture and label again in the new one.
