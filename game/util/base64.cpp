@@ -6,7 +6,7 @@ namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int sextetOf(char ch) {
+int sextetOf(unsigned char ch) {
     if (ch >= 'A' && ch <= 'Z') return ch - 'A';
     if (ch >= 'a' && ch <= 'z') return ch - 'a' + 26;
     if (ch >= '0' && ch <= '9') return ch - '0' + 52;
@@ -36,7 +36,7 @@ std::string base64_decode(const std::string& text) {
     std::string out;
     uint32_t bits = 0;
     int count = 0;
-    for (char ch : text) {
+    for (unsigned char ch : text) {
         const int sextet = sextetOf(ch);
         if (sextet < 0) break;
         bits = (bits << 6) | static_cast<uint32_t>(sextet);

@@ -4,7 +4,7 @@ extern "C" {
 
 void rot13_encryption(char* buffer, size_t length) {
     for (size_t i = 0; i < length; ++i) {
-        const char ch = buffer[i];
+        const unsigned char ch = static_cast<unsigned char>(buffer[i]);
         if ((ch >= 'A' && ch <= 'M') || (ch >= 'a' && ch <= 'm')) {
             buffer[i] = static_cast<char>(ch + 13);
         } else if ((ch >= 'N' && ch <= 'Z') || (ch >= 'n' && ch <= 'z')) {

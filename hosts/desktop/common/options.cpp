@@ -103,8 +103,8 @@ std::string applyScreenshot(Options& o, std::string_view v) {
     const std::string_view suffix = ".png";
     bool png = v.size() > suffix.size();
     for (size_t i = 0; png && i < suffix.size(); ++i) {
-        const char c = v[v.size() - suffix.size() + i];
-        png = (c | 0x20) == suffix[i];
+        const unsigned char c = static_cast<unsigned char>(v[v.size() - suffix.size() + i]);
+        png = (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == suffix[i];
     }
     if (!png) return expected("--screenshot", "a file name ending in .png", v);
     o.screenshot = std::string(v);

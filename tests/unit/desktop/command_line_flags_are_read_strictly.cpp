@@ -138,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--frame expects a size in pixels like 320x480, got '0x480'"},
         BadLine{{"--headless", "--screenshot", "shot.jpg"},
                 "--screenshot expects a file name ending in .png, got 'shot.jpg'"},
+        // Only letters are taken in either case: a control byte is no dot.
+        BadLine{{"--headless", "--screenshot", "shot\x0epng"},
+                "--screenshot expects a file name ending in .png, got 'shot\x0epng'"},
         BadLine{{"--headless", "--script", ""}, "--script expects a file name, got ''"},
         BadLine{{"--headless=yes"}, "--headless takes no value"},
         BadLine{{"--script", "a.play"}, "--script needs --headless"},
