@@ -1,0 +1,20 @@
+#include <cstdio>
+
+#include "hosts/desktop/common/options.h"
+#include "hosts/desktop/headless/headless_run.h"
+
+// The desktop program's headless runner alone: every run is headless, --headless or not.
+int main(int argc, char** argv) {
+    desktop::ParsedOptions parsed = desktop::parseOptions(argc, argv, MILKATOS_DEFAULT_RESOURCES);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "milkatos: %s\n%s\n", parsed.error.c_str(),
+                     desktop::usageLine().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(desktop::helpText().c_str(), stdout);
+        return 0;
+    }
+    parsed.options.headless = true;
+    return desktop::runHeadless(parsed.options);
+}
