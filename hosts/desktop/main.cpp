@@ -3,7 +3,9 @@
 // in `milkatos-window` (window_main.cpp), started in this process's place with the same
 // arguments. So this program links no audio or video library and a scenario starts at once.
 #include <cstdio>
+#include <memory>
 
+#include "engine/render/text/fontconfig/fontconfig_locator.h"
 #include "hosts/desktop/common/options.h"
 #include "hosts/desktop/common/window_program.h"
 #include "hosts/desktop/headless/headless_run.h"
@@ -20,6 +22,9 @@ int main(int argc, char** argv) {
         std::fputs(desktop::helpText().c_str(), stdout);
         return 0;
     }
-    if (parsed.options.headless) return desktop::runHeadless(parsed.options);
+    if (parsed.options.headless) {
+        return desktop::runHeadless(
+            parsed.options, [] { return std::make_unique<engine::text::FontconfigLocator>(); });
+    }
     return desktop::startWindowProgram(argv);
 }

@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <memory>
 
+#include "engine/render/text/font_locator.h"
 #include "hosts/desktop/common/options.h"
 #include "hosts/desktop/headless/headless_run.h"
 
@@ -16,5 +18,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     parsed.options.headless = true;
-    return desktop::runHeadless(parsed.options);
+    // No fontconfig under Node: the font file the page draws with, by its path.
+    return desktop::runHeadless(parsed.options, [] {
+        return std::make_unique<engine::text::FontFileLocator>(MILKATOS_WEB_FONT);
+    });
 }

@@ -8,8 +8,7 @@ usage: compare_event_logs.py NATIVE_MILKATOS MILKATOS_HEADLESS_JS [--resources D
 The runs: every *.play file under tests/scenarios (the stages' scenarios, the runner's, the whole
 game's road) with the flags of its "flags:" lines; runner/stage_soak.play in every stage (--stage N
 --seed N); the random player in every stage and through the whole game (the .soak files, a minute
-of game time each). Each run gets a fresh save folder of its own. A scenario's screenshot is left
-out on both sides (the WebAssembly runner takes none; the event log does not depend on it).
+of game time each). Each run gets a fresh save folder of its own.
 Exits 77 (a skip for ctest) with a message when MILKATOS_HEADLESS_JS has not been built.
 """
 import argparse

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace engine::text {
@@ -20,6 +22,10 @@ class FontLocator {
     virtual ~FontLocator();
     virtual FontFace locate(const std::string& fontName) = 0;
 };
+
+// Makes the locator of the machine a program runs on, for a part that is built for several
+// (the headless runner: fontconfig's on the desktop, one given file in the browser).
+using FontLocatorMaker = std::function<std::unique_ptr<FontLocator>()>;
 
 // One font file for every name; "Bold" anywhere in the name still asks for bold.
 class FontFileLocator : public FontLocator {

@@ -20,7 +20,6 @@
 #include "engine/platform/view.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/software/software_renderer.h"
-#include "engine/render/text/fontconfig/fontconfig_locator.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/app/game_app.h"
@@ -98,7 +97,8 @@ class LogOutput {
 // empty afterwards.
 class HeadlessEngine {
   public:
-    HeadlessEngine(const Options& o, const std::string& writablePath) {
+    HeadlessEngine(const Options& o, const std::string& writablePath,
+                   const engine::text::FontLocatorMaker& fonts) {
         engine::Clock::useFixedStep();
         engine::View::shared().setFrameSize(static_cast<float>(o.frameWidth),
                                             static_cast<float>(o.frameHeight));
@@ -107,10 +107,8 @@ class HeadlessEngine {
         // software renderer made from the start.
         engine::Renderer* maker = &renderer_;
         // Labels take the size they take in the window, though none is drawn.
-        renderer_.measureWith(std::make_unique<engine::text::FontconfigLocator>());
-        if (!o.screenshot.empty()) {
-            if (engine::Renderer* software = headlessRenderer()) maker = software;
-        }
+        renderer_.measureWith(fonts());
+        if (!o.screenshot.empty()) maker = headlessRenderer(fonts);
         engine::Renderer::setCurrent(maker);
         engine::Director::shared().setRenderer(nullptr);
         engine::SoundEngine::shared().setBackend(nullptr);
@@ -263,7 +261,7 @@ class Run {
 
 }  // namespace
 
-int runHeadless(const Options& o) {
+int runHeadless(const Options& o, const engine::text::FontLocatorMaker& fonts) {
     Script script;
     if (!o.script.empty()) {
         script = readScriptFile(o.script);
@@ -286,7 +284,7 @@ int runHeadless(const Options& o) {
     }
 
     LogOutput out;
-    HeadlessEngine headless(o, folder.path());
+    HeadlessEngine headless(o, folder.path(), fonts);
     GameApp app;
     // The scenes end while the application object still exists, as they do on a device.
     struct EndScenes {
