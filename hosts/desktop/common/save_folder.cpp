@@ -59,7 +59,9 @@ void removeWithSystemCallsOnly(const char* path) {
         for (bool removed = true; removed;) {
             removed = false;
             ::lseek(dir, 0, SEEK_SET);
-            for (ssize_t n; (n = ::getdents64(dir, buffer, sizeof buffer)) > 0;) {
+            // A dirent64 pointer: glibc takes any, the browser build's musl asks for one.
+            auto* entries = reinterpret_cast<struct dirent64*>(buffer);
+            for (ssize_t n; (n = ::getdents64(dir, entries, sizeof buffer)) > 0;) {
                 for (ssize_t at = 0; at < n;) {
                     const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
                     at += entry->d_reclen;
