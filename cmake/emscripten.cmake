@@ -8,7 +8,7 @@ else()
   set(MILKATOS_WEB_DEPS "$ENV{HOME}/.cache/milkatos-web")
 endif()
 set(MILKATOS_WEB_PREFIX "${MILKATOS_WEB_DEPS}/prefix")
-if(NOT EXISTS "${MILKATOS_WEB_PREFIX}/lib/libmd.a")
+if(NOT EXISTS "${MILKATOS_WEB_PREFIX}/lib/libtinyxml2.a")
   message(FATAL_ERROR "The WebAssembly libraries are not built in ${MILKATOS_WEB_PREFIX}: "
                       "run scripts/install-web-deps first")
 endif()
