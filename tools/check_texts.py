@@ -23,7 +23,7 @@ C_LIKE = (".h", ".hpp", ".c", ".cc", ".cpp", ".java", ".js", ".mjs")
 HASH_COMMENTED = (".py", ".sh", ".cmake")
 # What an id looks like where the code names one: a known first word, a dot, more words.
 ID_WORDS = ("hero", "stage", "result", "tweet", "share", "review", "update_dialog", "window",
-            "art", "sheet")
+            "art", "sheet", "web")
 ID = re.compile(r"^(?:%s)\.[a-z0-9_.]+$" % "|".join(ID_WORDS))
 PLACE = re.compile(r"\{([a-z0-9_]+)\}")
 JAPANESE = re.compile("[\u3000-\u303f\u3040-\u309f\u30a0-\u30ff\u4e00-\u9fff\uff00-\uffef]")

@@ -75,6 +75,9 @@ async function open(browser, address, errors) {
     await second.waitForFunction("Module.secondTab === true", { timeout: 30000 })
       .then(() => check(true, "a second tab says the game is open in another tab"))
       .catch(() => check(false, "a second tab says the game is open in another tab"));
+    const said = await second.evaluate('document.getElementById("message").textContent');
+    check(said.startsWith("ゲームはほかのタブで開いています\n"),
+          `the second tab's message is the text table's (${JSON.stringify(said)})`);
     await second.close();
 
     await page.reload();

@@ -30,6 +30,23 @@ var Module = typeof Module !== "undefined" ? Module : {};
   // The game keeps the frame it started with; a resized window only scales the picture.
   window.addEventListener("resize", layout);
 
+  // The page's own messages, read from the game's table of texts (id, a tab, the text; \n a line
+  // break and \\ a backslash); the id itself when the table has no such line.
+  const kTexts = "/assets/text/ja.tsv";
+  function pageText(id) {
+    try {
+      for (const line of FS.readFile(kTexts, { encoding: "utf8" }).split("\n")) {
+        const tab = line.indexOf("\t");
+        if (tab > 0 && line.slice(0, tab) === id) {
+          return line.slice(tab + 1).replace(/\\(n|\\)/g, (_, c) => (c === "n" ? "\n" : "\\"));
+        }
+      }
+    } catch (e) {
+      console.warn("the page's texts could not be read: " + e);
+    }
+    return id;
+  }
+
   function message(text) {
     const box = document.getElementById("message");
     box.textContent = text;
@@ -100,7 +117,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
     FS.syncfs(true, function (error) {
       if (error) console.warn("the saves could not be read from IndexedDB: " + error);
       if (!Module._milkatos_start(canvas.width, canvas.height)) {
-        message("このブラウザではゲームを始められません\n(this browser cannot start the game: no WebGL)");
+        message(pageText("web.no_webgl"));
         return;
       }
       showMute(Module._milkatos_is_muted());
@@ -114,7 +131,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
     navigator.locks.request("milkatos-save-folder", { ifAvailable: true }, function (lock) {
       if (!lock) {
         Module.secondTab = true;
-        message("ゲームはほかのタブで開いています\n(the game is already open in another tab)");
+        message(pageText("web.second_tab"));
         return;
       }
       start();
