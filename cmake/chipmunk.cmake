@@ -43,8 +43,10 @@ target_include_directories(milkatos_chipmunk SYSTEM PUBLIC "${_chipmunk_include}
 # browser's 32-bit WebAssembly visits the colliding pairs in the order of a 64-bit machine (the
 # order in which the solver takes them changes where the bodies go).
 target_compile_definitions(milkatos_chipmunk PUBLIC "CP_HASH_VALUE_TYPE=unsigned long long")
-# Not our code: its warnings are not ours to fix, and the sanitizers watch the game.
-target_compile_options(milkatos_chipmunk PRIVATE -w -fno-sanitize=all)
+# Not our code: its warnings are not ours to fix, and the sanitizers watch the game. Optimised in
+# every build, as the system's library was, so that the debug build's physics stages keep their
+# pace (the same results: no contraction, and SSE arithmetic rounds alike at every level).
+target_compile_options(milkatos_chipmunk PRIVATE -w -fno-sanitize=all -O2)
 target_link_libraries(milkatos_chipmunk PUBLIC engine_base)
 # Builds configured before kept the system library in the cache.
 unset(CHIPMUNK_LIBRARY CACHE)
