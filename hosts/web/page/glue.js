@@ -20,10 +20,13 @@ var Module = typeof Module !== "undefined" ? Module : {};
     canvas.style.top = (h - cssHeight) / 2 + "px";
     return { cssWidth, cssHeight };
   }
+  // The page packs the hd pictures alone, which the game takes for a frame taller than 480
+  // pixels: a smaller canvas draws at 640 x 960 and the browser scales it down.
+  const kLeastWidth = 640;
   function sizeCanvas() {
     const { cssWidth } = layout();
     const dpr = window.devicePixelRatio || 1;
-    const width = Math.max(2, Math.round(cssWidth * dpr / 2) * 2);
+    const width = Math.max(kLeastWidth, Math.round(cssWidth * dpr / 2) * 2);
     canvas.width = width;
     canvas.height = Math.round(width / kAspect);
   }
