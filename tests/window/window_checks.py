@@ -18,6 +18,7 @@ from window_session import (SCREEN, START_SECONDS, WAIT_SECONDS, WINDOW, Display
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TITLE = "ミルカトス物語"
+ENGLISH_TITLE = "Milkatos Story"
 
 GAUGE_RING = (255, 214, 0)
 GAUGE_DOT = (255, 64, 64)
@@ -52,6 +53,19 @@ def title_and_icon(program):
             game.quit()
         finally:
             game.kill()
+        # An English system names the window in English, and --lang overrides the system.
+        for args, env, title in ((["--lang", "en"], {}, ENGLISH_TITLE),
+                                 ([], {"LC_ALL": "en_US.UTF-8"}, ENGLISH_TITLE),
+                                 (["--lang", "ja"], {"LC_ALL": "en_US.UTF-8"}, TITLE)):
+            game = Game(d, program, ["--stage", "1", "--save-dir", os.path.join(d.dir, "save")] + args,
+                        env=env)
+            try:
+                name = d.run(["xdotool", "getwindowname", game.window]).strip()
+                if name != title:
+                    raise Failure(f"with {args} {env} the window is called {name!r}, not {title!r}")
+                game.quit()
+            finally:
+                game.kill()
 
 
 def tilt_gauge(program):
