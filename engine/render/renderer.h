@@ -12,7 +12,9 @@ namespace engine {
 
 class Texture;
 
-// Text rendered once for a label: the texture and its size in points.
+// Text rendered once for a label: the texture and its size in points. The picture is as wide as
+// the measured text and as tall, or taller where glyphs reach below the last row (descenders):
+// its top is the top of the label's box.
 struct TextImage {
     RefPtr<Texture> texture;
     Size size;

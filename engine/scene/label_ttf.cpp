@@ -59,8 +59,12 @@ void LabelTTF::draw(RenderQueue& queue, const AffineTransform& nodeToWorld,
     if (!texture || image_.size.width <= 0 || image_.size.height <= 0) return;
     const Color3B c = getColor();
     const Size s = getContentSize();
-    addTexturedQuad(queue, texture, BlendMode::Alpha, {0, 0, image_.size.width, image_.size.height},
-                    {0, 0, s.width, s.height}, nodeToWorld, {c.r, c.g, c.b, displayedOpacity});
+    const Size picture = image_.size;
+    // The picture hangs from the box's top: what reaches below the rows shows under the box,
+    // which stays the measured rows so that nothing placed by it moves.
+    addTexturedQuad(queue, texture, BlendMode::Alpha, {0, 0, picture.width, picture.height},
+                    {0, s.height - picture.height, picture.width, picture.height}, nodeToWorld,
+                    {c.r, c.g, c.b, displayedOpacity});
 }
 
 }  // namespace engine

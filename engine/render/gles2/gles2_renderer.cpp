@@ -243,11 +243,11 @@ bool Gles2Renderer::uploadText(Entry& entry, float contentScale, int& width, int
         fonts_->get(entry.fontName, static_cast<int>(std::lround(entry.fontSize * contentScale)));
     text::TextSize size;
     if (font) size = text::measureText(*font, entry.text);
+    const RgbaImage pixels =
+        size.width > 0 ? text::whiteRgba(text::rasterizeText(*font, entry.text)) : RgbaImage{};
     width = size.width;
-    height = size.height;
-    entry.name =
-        width > 0 ? uploadImage(text::whiteRgba(text::rasterizeText(*font, entry.text)), GL_LINEAR)
-                  : 0;
+    height = pixels.empty() ? size.height : pixels.height;
+    entry.name = uploadImage(pixels, GL_LINEAR);
     return entry.name != 0;
 }
 

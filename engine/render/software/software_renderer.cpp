@@ -112,6 +112,7 @@ TextImage SoftwareRenderer::renderText(const std::string& text, const std::strin
     auto* texture = new Texture();
     const RgbaImage pixels =
         size.width > 0 ? text::whiteRgba(text::rasterizeText(*font, text)) : RgbaImage{};
+    if (!pixels.empty()) size.height = pixels.height;
     if (!adoptPixels(*texture, pixels, contentScale))
         textures().adopt(*texture, std::max(size.width, 1), std::max(size.height, 1), contentScale,
                          nullptr);

@@ -10,15 +10,19 @@ constexpr int kOpaque = 255;
 struct Lines {
     std::vector<ShapedLine> shaped;
     TextSize size;
+    int pictureHeight = 0;  // the rows, and below them what the lines' boxes reach
 };
 
 Lines shapeLines(Font& font, std::string_view text) {
     Lines lines;
     for (std::string_view line : splitLines(text)) {
+        const int top = static_cast<int>(lines.shaped.size()) * font.rowHeight();
         lines.shaped.push_back(line.empty() ? ShapedLine{} : font.shape(line));
         lines.size.width = std::max(lines.size.width, lines.shaped.back().width);
+        lines.pictureHeight = std::max(lines.pictureHeight, top + lines.shaped.back().height);
     }
     lines.size.height = static_cast<int>(lines.shaped.size()) * font.rowHeight();
+    lines.pictureHeight = std::max(lines.pictureHeight, lines.size.height);
     return lines;
 }
 
@@ -58,7 +62,7 @@ TextSize measureText(Font& font, std::string_view text) {
 CoverageImage rasterizeText(Font& font, std::string_view text, TextAlignment alignment) {
     const Lines lines = shapeLines(font, text);
     if (lines.size.width <= 0 || lines.size.height <= 0) return {};
-    CoverageImage canvas(lines.size.width, lines.size.height);
+    CoverageImage canvas(lines.size.width, lines.pictureHeight);
     int top = 0;
     for (const ShapedLine& shaped : lines.shaped) {
         const CoverageImage line = font.render(shaped);

@@ -11,9 +11,9 @@ namespace engine::text {
 
 // Multi-line text ("\n" breaks lines): every line takes one row of Font::rowHeight pixels, the
 // text is as wide as its widest line, and each line's box is placed at the top of its row,
-// centred (rounded to the left) or at the left edge. A line whose box is taller than a row
-// reaches into the next one, under the next line's pixels, and the last line's is cut at the
-// bottom.
+// centred (rounded to the left) or at the left edge. A line whose box is taller than a row (a
+// descender below the face's descent) reaches into the next one, under the next line's pixels;
+// below the last row the picture grows to hold it, so the rows stay where they are.
 
 enum class TextAlignment { Centre, Left };
 
@@ -28,8 +28,8 @@ std::vector<std::string_view> splitLines(std::string_view text);
 // The size of `text` in pixels.
 TextSize measureText(Font& font, std::string_view text);
 
-// `text` drawn on a transparent canvas of exactly measureText's size; empty when the text has
-// no width.
+// `text` drawn on a transparent canvas of measureText's width and at least its height: taller by
+// what the last line's glyphs reach below its row. Empty when the text has no width.
 CoverageImage rasterizeText(Font& font, std::string_view text,
                             TextAlignment alignment = TextAlignment::Centre);
 

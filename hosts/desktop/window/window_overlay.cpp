@@ -159,7 +159,8 @@ void WindowOverlay::drawText(const std::string& words, int pixels, float centreX
     const Text* shown = text(words, pixels);
     if (!shown) return;
     const float w = static_cast<float>(shown->w), h = static_cast<float>(shown->h);
-    const float x = centreX - w / 2.0f, y = centreY - h / 2.0f;
+    // On whole pixels, so that the picture's rows are not blurred into each other.
+    const float x = std::round(centreX - w / 2.0f), y = std::round(centreY - h / 2.0f);
     if (backdrop) {
         const float pad = 4 * unit;
         fillRect(x - pad, y - pad, w + 2 * pad, h + 2 * pad, kBackdrop);

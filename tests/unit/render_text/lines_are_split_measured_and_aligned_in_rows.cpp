@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,39 @@ TEST_F(TextLayout, LinesAreCentredOrSetAtTheLeftEdge) {
     EXPECT_EQ(inkedColumns(centred, row, 2 * row), inkedColumns(left, row, 2 * row));
 }
 
+TEST_F(TextLayout, GlyphsReachingBelowTheLastRowAreKeptWholeUnderIt) {
+    struct Case {
+        const char* text;
+        int pixels;
+    };
+    // Latin descenders, a kanji and kana line whose lowest strokes pass the face's descent, and
+    // a last line with descenders under one without.
+    const Case cases[] = {{"gjpqy", 24}, {"勇者の倒しかた", 16}, {"あ\ngjpqy", 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto font = open(c.pixels);
+        ASSERT_NE(font, nullptr);
+        const int row = font->rowHeight();
+        const std::vector<std::string_view> lines = engine::text::splitLines(c.text);
+        const int lastTop = static_cast<int>(lines.size() - 1) * row;
+        const CoverageImage alone = font->render(font->shape(lines.back()));
+        ASSERT_GT(alone.height, row) << "the case needs a glyph below its row";
+
+        EXPECT_EQ(engine::text::measureText(*font, c.text).height,
+                  static_cast<int>(lines.size()) * row)
+            << "the rows, which place the label, stay as they are";
+        const CoverageImage picture =
+            engine::text::rasterizeText(*font, c.text, TextAlignment::Left);
+        ASSERT_EQ(picture.height, lastTop + alone.height);
+        int differing = 0;
+        for (int y = 0; y < alone.height; ++y) {
+            for (int x = 0; x < alone.width; ++x)
+                differing += picture.row(lastTop + y)[x] != alone.row(y)[x];
+        }
+        EXPECT_EQ(differing, 0) << "the last line's box, whole, at the top of its row";
+    }
+}
+
 TEST_F(TextLayout, ALabelIsWhiteWithTheCoverageAsAlpha) {
     auto font = open(24);
     ASSERT_NE(font, nullptr);
@@ -102,7 +136,7 @@ TEST_F(TextLayout, BytesThatAreNotUtf8DrawWithoutHarm) {
         const CoverageImage image = engine::text::rasterizeText(*font, bytes);
         EXPECT_EQ(image.width, size.width);
         if (!image.empty()) {
-            EXPECT_EQ(image.height, size.height);
+            EXPECT_EQ(image.height, std::max(size.height, font->shape(bytes).height));
         }
     }
 }
