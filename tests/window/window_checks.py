@@ -6,6 +6,7 @@ usage: window_checks.py MILKATOS CHECK"""
 import math
 import os
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -14,7 +15,7 @@ import time
 import urllib.parse
 
 from window_session import (SCREEN, START_SECONDS, WAIT_SECONDS, WINDOW, Display, Failure, Game,
-                            near, wait_for)
+                            near, parse_ppm, wait_for)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TITLE = "ミルカトス物語"
@@ -579,6 +580,109 @@ def both_renderers(program):
                       f"{seen}")
 
 
+# As the GLES2 offscreen tests compare their renderer with the software one: a pixel differs
+# when no pixel of the other picture within one pixel of it (its own place or one of the eight
+# around it) is within CHANNEL_TOLERANCE levels in each of red, green and blue; at most
+# DIFFERENT_SHARE of the frame may differ.
+CHANNEL_TOLERANCE = 24
+DIFFERENT_SHARE = 0.005
+MAGENTA = (255, 0, 255)  # the missing-image checkerboard
+
+
+def png_picture(display, path):
+    return parse_ppm(display.run(["convert", path, "-depth", "8", "ppm:-"], binary=True))
+
+
+def differing_pixels(a, b):
+    """The pixels of a that match nothing of b near them (see CHANNEL_TOLERANCE)."""
+    w, h, ad, bd = a.width, a.height, a.data, b.data
+    row = 3 * w
+
+    def apart(i, j):
+        return max(abs(ad[i] - bd[j]), abs(ad[i + 1] - bd[j + 1]), abs(ad[i + 2] - bd[j + 2]))
+
+    different = 0
+    for y in range(h):
+        start = y * row
+        if ad[start:start + row] == bd[start:start + row]:
+            continue
+        for x in range(w):
+            i = start + 3 * x
+            if apart(i, i) <= CHANNEL_TOLERANCE:
+                continue
+            if not any(apart(i, 3 * (ny * w + nx)) <= CHANNEL_TOLERANCE
+                       for ny in (y - 1, y, y + 1) if 0 <= ny < h
+                       for nx in (x - 1, x, x + 1) if 0 <= nx < w):
+                different += 1
+    return different
+
+
+def stages_drawn_as_headless(program, stages):
+    """Each stage as the window draws it (the F12 picture, read back from the window's own
+    drawing) is the picture the headless software renderer makes of the same frame, replayed
+    from the window's recording up to the screenshot."""
+    failures = []
+    with Display() as d:
+        for stage in stages:
+            recording = os.path.join(d.dir, f"stage{stage}.play")
+            pictures = os.path.join(d.dir, f"pictures{stage}")
+            game = Game(d, program, ["--stage", str(stage), "--save-dir",
+                                     os.path.join(d.dir, f"save{stage}"), "--record", recording],
+                        ready="scene GameScene", env={"XDG_PICTURES_DIR": pictures})
+            shot = os.path.join(pictures, "milkatos", "milkatos-screenshot-001.png")
+            try:
+                game.wait_picture(f"stage {stage} past its fade-in",
+                                  lambda p: p.mean_brightness((0, 0, *WINDOW)) > 40,
+                                  START_SECONDS)
+                game.xdotool("key", "F12")
+                wait_for("the screenshot saved", lambda: "screenshot saved to " + shot in
+                         game.errors())
+                wait_for("the screenshot in the recording",
+                         lambda: "\n# F12: milkatos-screenshot-001.png\n" in read(recording))
+                game.quit()
+            finally:
+                game.kill()
+            script = read(recording)
+            upto = os.path.join(d.dir, f"stage{stage}-upto-the-screenshot.play")
+            with open(upto, "w", encoding="utf-8") as f:
+                f.write(script[:script.index("# F12: ")])
+            flags = re.search(r"^# flags: (.*)$", script, re.M).group(1).split()
+            expected = os.path.join(d.dir, f"stage{stage}-headless.png")
+            replay = subprocess.run([program, "--headless", "--script", upto, *flags, "--frame",
+                                     f"{WINDOW[0]}x{WINDOW[1]}", "--screenshot", expected],
+                                    capture_output=True, timeout=START_SECONDS)
+            if replay.returncode != 0:
+                raise Failure(f"stage {stage}: the replay failed: "
+                              f"{replay.stderr.decode(errors='replace')}")
+            drawn, wanted = png_picture(d, shot), png_picture(d, expected)
+            if (drawn.width, drawn.height) != (wanted.width, wanted.height):
+                raise Failure(f"stage {stage}: the window's picture is {drawn.width}x"
+                              f"{drawn.height}, the headless one {wanted.width}x{wanted.height}")
+            share = differing_pixels(drawn, wanted) / (drawn.width * drawn.height)
+            magenta = drawn.count((0, 0, drawn.width, drawn.height), lambda p: p == MAGENTA)
+            print(f"stage {stage}: {100 * share:.3f}% of the pixels differ, {magenta} magenta")
+            if share > DIFFERENT_SHARE or magenta:
+                failures.append(f"stage {stage}: {100 * share:.3f}% differ, {magenta} magenta")
+                folder = os.environ.get("MILKATOS_WINDOW_PICTURES")
+                if folder:
+                    os.makedirs(folder, exist_ok=True)
+                    shutil.copy(shot, os.path.join(folder, f"stage{stage}-window.png"))
+                    shutil.copy(expected, os.path.join(folder, f"stage{stage}-headless.png"))
+    if failures:
+        raise Failure("the window's pictures differ from the headless ones: " +
+                      "; ".join(failures))
+
+
+def stage_group(first, last):
+    def check(program):
+        stages_drawn_as_headless(program, range(first, last + 1))
+    check.__name__ = f"stages_{first:02d}_to_{last:02d}"
+    return check
+
+
+STAGE_GROUPS = [stage_group(first, first + 9) for first in (1, 11, 21, 31)]
+
+
 def no_display(program):
     """Without a display the program says so and stops, instead of playing unseen."""
     env = {k: v for k, v in os.environ.items()
@@ -660,7 +764,8 @@ CHECKS = {f.__name__: f for f in (title_and_icon, tilt_gauge, finger_circles, pa
                                   mute_persists, screenshot_folder, fullscreen, phone_services,
                                   recorded_session, right_drag_tilt, stage02_by_right_drag,
                                   stage24_by_right_drag, stage35_by_right_drag, both_renderers,
-                                  no_display, run_outputs, closing_at_the_result_keeps_the_clear)}
+                                  no_display, run_outputs, closing_at_the_result_keeps_the_clear,
+                                  *STAGE_GROUPS)}
 
 
 def main():

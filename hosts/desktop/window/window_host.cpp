@@ -192,6 +192,8 @@ class WindowSession {
         }
         std::fprintf(stderr, "milkatos: screenshot saved to %s\n", path.c_str());
         const std::string name = path.substr(path.find_last_of('/') + 1);
+        // A replay of the lines above ends where the picture was taken.
+        note(("F12: " + name).c_str());
         overlay_.note(
             engine::fillIn(engine::StringTable::shared().get("window.note.screenshot_saved"),
                            {{"file", name}}),
