@@ -11,6 +11,7 @@
 #include "engine/audio/sound_engine.h"
 #include "engine/audio/web/web_audio.h"
 #include "engine/base/clock.h"
+#include "engine/base/event_log.h"
 #include "engine/base/log.h"
 #include "engine/data/file_system.h"
 #include "engine/data/file_utils.h"
@@ -43,6 +44,8 @@ struct Page {
     double lastTime = 0;
     double owed = 0;
     bool hidden = false;
+    // Game frames stepped, 60 a game second.
+    int steps = 0;
 };
 Page g_page;
 
@@ -52,6 +55,11 @@ EM_JS(void, milkatos_open_address, (const char* address), {
 });
 EM_JS(void, milkatos_show_note, (const char* text), {
     if (Module.showNote) Module.showNote(UTF8ToString(text));
+});
+EM_JS(void, milkatos_log_line, (const char* line), {
+    const text = UTF8ToString(line);
+    (Module.eventLog = Module.eventLog || []).push(text);
+    console.info(text);
 });
 EM_JS(void, milkatos_first_frame_drawn, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
@@ -92,6 +100,7 @@ void frame() {
     int steps = 0;
     while (g_page.owed >= kStep * 0.5 && steps < kMostStepsPerFrame) {
         director.stepFrame(static_cast<float>(kStep));
+        ++g_page.steps;
         g_page.owed -= kStep;
         ++steps;
     }
@@ -140,6 +149,17 @@ EMSCRIPTEN_KEEPALIVE int milkatos_start(int width, int height) {
     g_page.input = std::make_unique<web::WebInput>(kCanvas);
     emscripten_set_main_loop(frame, 0, 0);
     return 1;
+}
+
+// The game's event log, as the desktop runner's --event-log writes it, on the console and in
+// Module.eventLog (the page's address asks for it with ?log=events).
+EMSCRIPTEN_KEEPALIVE void milkatos_log_events() {
+    engine::EventLog::setSink([](const std::string& line) { milkatos_log_line(line.c_str()); });
+}
+
+// Game frames stepped since the start: a slow page steps fewer than 60 a second of real time.
+EMSCRIPTEN_KEEPALIVE int milkatos_frames() {
+    return g_page.steps;
 }
 
 // The page went to the background (hidden) or came back: the game pauses and saves, as on a phone.

@@ -119,6 +119,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
     FS.mount(IDBFS, {}, kSaveFolder);
     FS.syncfs(true, function (error) {
       if (error) console.warn("the saves could not be read from IndexedDB: " + error);
+      if (new URLSearchParams(location.search).get("log") === "events") Module._milkatos_log_events();
       if (!Module._milkatos_start(canvas.width, canvas.height)) {
         message(pageText("web.no_webgl"));
         return;
