@@ -5,7 +5,8 @@ one's event log, byte for byte, with its exit status: one replay on every machin
 usage: compare_event_logs.py [--resources DIR] [--jobs N] [--only SUBSTRING] RUNNER RUNNER...
 
 Each RUNNER is a command (shell words) that runs a headless program: the optimised GCC build's
-milkatos, the clang build's, the arm64 build's under qemu. The first is the reference.
+milkatos, the clang build's, the arm64 build's under qemu, the WebAssembly build's under Node.
+The first is the reference.
 The runs: every *.play file under tests/scenarios (the stages' scenarios, the runner's, the whole
 game's road) with the flags of its "flags:" lines; runner/stage_soak.play in every stage (--stage N
 --seed N); the random player in every stage and through the whole game (the .soak files, a minute
@@ -108,7 +109,11 @@ def main():
     runners = [shlex.split(r) for r in o.runners]
     if len(runners) < 2:
         parser.error("name two runners or more")
-    missing = [shlex.join(r) for r in runners if not shutil.which(r[0]) and not os.path.exists(r[0])]
+    # A runner names its program first, or last after an interpreter or emulator (node FILE.js,
+    # qemu ... milkatos): either may be the one not built yet.
+    missing = [shlex.join(r) for r in runners
+               if (not shutil.which(r[0]) and not os.path.exists(r[0]))
+               or ("/" in r[-1] and not os.path.exists(r[-1]))]
     if missing:
         print("SKIPPED: no such runner: " + ", ".join(missing) + " (build it first)")
         return 77
