@@ -6,33 +6,18 @@
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
-#include <time.h>
-#include <unistd.h>
+
+#include "bench/probes/report_clock_and_exit.h"
 
 typedef size_t (*WriteFn)(const void*, size_t, size_t, FILE*);
 
 static const char kTitleLine[] = "scene TitleScene";
 
-static void reportAndExit(void) {
-    struct timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const char* path = getenv("MILKATOS_FIRST_TITLE_FILE");
-    if (path) {
-        FILE* f = fopen(path, "w");
-        if (f) {
-            fprintf(f, "%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
-            fclose(f);
-        }
-    }
-    _exit(0);
-}
-
 size_t fwrite(const void* data, size_t size, size_t count, FILE* stream) {
     if (size * count >= sizeof kTitleLine - 1 &&
         memmem(data, size * count, kTitleLine, sizeof kTitleLine - 1)) {
-        reportAndExit();
+        reportClockAndExit("MILKATOS_FIRST_TITLE_FILE");
     }
     WriteFn real = (WriteFn)dlsym(RTLD_NEXT, "fwrite");
     return real ? real(data, size, count, stream) : 0;
