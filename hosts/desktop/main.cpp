@@ -2,8 +2,8 @@
 // the help and the command line's errors, and runs --headless itself; a run in a window goes on
 // in `milkatos-window` (window_main.cpp), started in this process's place with the same
 // arguments. So this program links no audio or video library and a scenario starts at once.
-#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "engine/render/text/fontconfig/fontconfig_locator.h"
 #include "hosts/desktop/common/options.h"
@@ -13,15 +13,7 @@
 int main(int argc, char** argv) {
     const desktop::ParsedOptions parsed =
         desktop::parseOptions(argc, argv, MILKATOS_DEFAULT_RESOURCES);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "milkatos: %s\n%s\n", parsed.error.c_str(),
-                     desktop::usageLine().c_str());
-        return 2;
-    }
-    if (parsed.options.help) {
-        std::fputs(desktop::helpText().c_str(), stdout);
-        return 0;
-    }
+    if (const std::optional<int> status = desktop::answerHelpOrError(parsed)) return *status;
     if (parsed.options.headless) {
         return desktop::runHeadless(
             parsed.options, [] { return std::make_unique<engine::text::FontconfigLocator>(); });

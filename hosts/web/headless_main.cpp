@@ -1,5 +1,5 @@
-#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "engine/render/text/font_locator.h"
 #include "hosts/desktop/common/options.h"
@@ -8,15 +8,7 @@
 // The desktop program's headless runner alone: every run is headless, --headless or not.
 int main(int argc, char** argv) {
     desktop::ParsedOptions parsed = desktop::parseOptions(argc, argv, MILKATOS_DEFAULT_RESOURCES);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "milkatos: %s\n%s\n", parsed.error.c_str(),
-                     desktop::usageLine().c_str());
-        return 2;
-    }
-    if (parsed.options.help) {
-        std::fputs(desktop::helpText().c_str(), stdout);
-        return 0;
-    }
+    if (const std::optional<int> status = desktop::answerHelpOrError(parsed)) return *status;
     parsed.options.headless = true;
     // No fontconfig under Node: the font file the page draws with, by its path.
     return desktop::runHeadless(parsed.options, [] {

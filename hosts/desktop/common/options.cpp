@@ -1,5 +1,6 @@
 #include "hosts/desktop/common/options.h"
 
+#include <cstdio>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -379,6 +380,18 @@ std::string helpText() {
         "  F12                   save a screenshot into $XDG_PICTURES_DIR/milkatos (else "
         "~/Pictures/milkatos)\n";
     return text;
+}
+
+std::optional<int> answerHelpOrError(const ParsedOptions& parsed) {
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "milkatos: %s\n%s\n", parsed.error.c_str(), usageLine().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(helpText().c_str(), stdout);
+        return 0;
+    }
+    return std::nullopt;
 }
 
 }  // namespace desktop

@@ -53,4 +53,8 @@ std::string usageLine();
 // Every flag and, for the window, every key; ends with a newline.
 std::string helpText();
 
+// What a program that answers the command line itself does first: prints the error with the usage
+// line (status 2) or the help (status 0) and gives the status to exit with; nothing for a run.
+std::optional<int> answerHelpOrError(const ParsedOptions& parsed);
+
 }  // namespace desktop
